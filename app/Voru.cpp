@@ -180,7 +180,10 @@ void Voru::construct(const LoadSource* source) {
   setDirectoriesForDifferentVersions();
   // What saves cut short by a kill or a crash left behind: only files of
   // the writer's own marked names, so a user's ".voru.ini.backup" stays.
+  // The listing folder holds the unfinished files of a listing run killed
+  // half-way.
   AtomicFileWriter::removeStaleTemporaryFiles(dataDirectory);
+  AtomicFileWriter::removeStaleTemporaryFiles(getPathForMatAndPropFiles());
   outputOptions = &settings.outputOptions;
   unitOptions = &settings.unitOptions;
   settings.dataDirectory = dataDirectory;
@@ -279,6 +282,7 @@ void Voru::initMembers() {
   userMatUnitsMissing = false;
   userMatFileReadFailed = false;
   userMatFileWrittenThisRun = false;
+  userMatFolderUnlockedSaid = false;
   lastFileWrittenType = 3;
 
   boldFont = nullptr;

@@ -4,11 +4,15 @@
 // and the changes since 9.93 as text and as an HTML page (every data set's
 // history read), each written by the program's writer in a fresh process,
 // as a user's first run of the command after the start writes it (this
-// program started again with --first-search=<listing>).  Reported per
-// listing: the seconds it took (and the processor's seconds), the data
-// trees it built, what the resident memory grew by, its peak during the
+// program started again with --first-search=<listing>).  Each listing is
+// also written once data trees are built before it, as a session builds
+// them: those of 50 records (the data sheets of a session) and every tree
+// the load left to be built.  Reported per listing: the seconds it took
+// (and the processor's seconds), the data trees it built and kept, what
+// the resident memory grew by (what stays after it), its peak during the
 // listing above the resident memory before it, and the files, lines and
-// bytes written.
+// bytes written.  A listing that keeps a data tree it built fails the
+// benchmark.
 //
 // What is written is checked against what the data gives, counted here
 // from the records' data trees and not by the writer: the number of files,
@@ -56,6 +60,11 @@ const int RUNS = 5;
 const W::FileTypes LISTINGS[] = {W::MATERIALS_LISTING, W::PROPERTY_LISTINGS, W::CHANGES_TEXT, W::CHANGES_HTML};
 const char* const NAMES[] = {"materials_listing", "property_listings", "changes_text", "changes_page"};
 const int NUM_LISTINGS = 4;
+// The data trees built before a listing: none, those of a session's data
+// sheets, every one.
+enum TreesBefore { NO_TREES, SESSION_TREES, EVERY_TREE, NUM_TREES_BEFORE };
+const char* const TREES_BEFORE[] = {"", " after 50 trees", " after every tree"};
+const int SESSION_RECORDS = 50;
 // The element carbon, whose property entries are "see Carbons".
 const FXint CARBON_INDEX = 5;
 
@@ -315,6 +324,21 @@ void resetPeak() {
   }
 }
 
+// Builds the trees the case asks for before the listing: those of 50
+// records spread over the database, or every tree still to be built.
+void buildTreesBefore(const FXArray<Material>& m, int trees) {
+  if (trees == EVERY_TREE) {
+    BenchSupport::buildEveryTree(m);
+    return;
+  }
+  if (trees != SESSION_TREES) return;
+  std::vector<FXint> deferred;
+  for (FXint i = 0; i < m.no(); ++i)
+    if (m[i].hasDeferredTree()) deferred.push_back(i);
+  const std::size_t every = std::max<std::size_t>(1, deferred.size() / SESSION_RECORDS);
+  for (std::size_t k = 0; k < deferred.size(); k += every) m[deferred[k]].getProperty(0);
+}
+
 // The child: one load, then one run of a listing, as the main window
 // makes it.  Prints the seconds and processor seconds, the trees built,
 // the growth of the resident memory and its peak during the run above the
@@ -322,9 +346,11 @@ void resetPeak() {
 // floor's seconds, the resident memory before the run, and whether the
 // files hold what the data gives (1) or not (0).
 int listingChild(const char* which) {
-  const long k = std::strtol(which, nullptr, 10);
-  if (k < 0 || k >= NUM_LISTINGS) return 1;
+  const long n = std::strtol(which, nullptr, 10);
+  if (n < 0 || n >= NUM_LISTINGS * NUM_TREES_BEFORE) return 1;
+  const long k = n % NUM_LISTINGS;
   static MaterialDatabase db = BenchSupport::loadRealDatabase();
+  buildTreesBefore(db.materials, (int)(n / NUM_LISTINGS));
   static BenchSupport::ListBoxes lists(db);
   W::Request r;
   r.programName = VoruConstants::APP_NAME;
@@ -374,7 +400,8 @@ int listingChild(const char* which) {
 }
 
 void BM_Listing(benchmark::State& state) {
-  const int which = (int)state.range(0);
+  const int listing = (int)state.range(0), trees = (int)state.range(1);
+  const int which = listing + NUM_LISTINGS * trees;
   std::vector<double> seconds, cpu, built, grown, peak, floor;
   double files = 0, lines = 0, bytes = 0, before = 0;
   for (auto _ : state) {
@@ -386,6 +413,10 @@ void BM_Listing(benchmark::State& state) {
       }
       if (n[10] != 1) {
         state.SkipWithError("the files hold other counts than the data gives");
+        return;
+      }
+      if (n[2] != 0) {
+        state.SkipWithError("the listing kept data trees it built");
         return;
       }
       seconds.push_back(n[0]);
@@ -401,11 +432,11 @@ void BM_Listing(benchmark::State& state) {
     }
   }
   using BenchSupport::median;
-  state.SetLabel(NAMES[which]);
+  state.SetLabel(std::string(NAMES[listing]) + TREES_BEFORE[trees]);
   state.counters["s"] = median(seconds);
   state.counters["min_s"] = *std::min_element(seconds.begin(), seconds.end());
   state.counters["cpu_s"] = median(cpu);
-  state.counters["trees_built"] = median(built);
+  state.counters["trees_kept"] = median(built);
   state.counters["rss_before_MB"] = before;
   state.counters["rss_grown_MB"] = median(grown);
   state.counters["peak_above_MB"] = median(peak);
@@ -418,6 +449,10 @@ void BM_Listing(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Listing)->DenseRange(0, NUM_LISTINGS - 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Listing)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, NUM_LISTINGS - 1, 1),
+                   benchmark::CreateDenseRange(0, NUM_TREES_BEFORE - 1, 1)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) { return BenchSupport::mainWithFirstSearches(argc, argv, &listingChild); }

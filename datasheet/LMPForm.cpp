@@ -140,7 +140,7 @@ void LMPForm::buildBody() {
   tabBook->setCurrent(1);
   FXVerticalFrame* buttons = new FXVerticalFrame(top, LAYOUT_FILL_Y);
   const FXuint style = BUTTON_NORMAL | LAYOUT_FILL_X;
-  new FXButton(buttons, "Display data", nullptr, this, ID_DISPLAY, style);
+  displayButton = new FXButton(buttons, "Display data", nullptr, this, ID_DISPLAY, style);
   new FXButton(buttons, "Plot data", nullptr, this, ID_PLOT, style);
   writeButton = new FXButton(buttons, " Write \n to file \tWrite the data to a new file", nullptr,
                              this, ID_WRITE_APPEND, style);
@@ -361,7 +361,11 @@ bool LMPForm::askIterationSettings(int mode) {
 }
 
 bool LMPForm::display(bool askIterationSettings) {
+  // The file buttons write the results shown: none are shown until this
+  // display gives some.
   results->setText("");
+  writeButton->disable();
+  appendButton->disable();
   if (plotMode) {
     plotX.clear();
     plotY.clear();
@@ -394,10 +398,9 @@ bool LMPForm::display(bool askIterationSettings) {
     text.format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, stress);
     if (comma) text.substitute(".", ",", true);
   } else {
-    int onCurve = 0;
     const auto rows = curve.sweep((LarsonMillerCurve::Mode)mode,
                                   mode == LarsonMillerCurve::TEMPERATURE_GIVEN ? kelvin : hours,
-                                  formUnit(), &onCurve);
+                                  formUnit());
     if (plotMode) {
       // An empty curve is the plot command's to report.
       for (const LarsonMillerCurve::Row& row : rows) {
@@ -406,7 +409,9 @@ bool LMPForm::display(bool askIterationSettings) {
       }
       return true;
     }
-    if (onCurve == 0) {
+    // No row, whether no sample lies on the curve or every one gives a time
+    // of a minute or less or no temperature (C + log10 t not above 0).
+    if (rows.empty()) {
       error("Your values are out of range.");
       return false;
     }

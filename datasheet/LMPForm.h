@@ -86,6 +86,8 @@ public:
   FXTextField* getTimeField() const { return timeField; }
   FXText* getResults() const { return results; }
   FXButton* getWriteButton() const { return writeButton; }
+  FXButton* getAppendButton() const { return appendButton; }
+  FXButton* getDisplayButton() const { return displayButton; }
   /// Runs the display without asking for the iteration settings.
   bool display(bool askIterationSettings);
   /// The curve the last plot run made.
@@ -152,6 +154,7 @@ private:
   FXMenuPane* menus[4] = {};  ///< owned
   FXTabBook* tabBook = nullptr;
   FXText* tabTexts[2] = {};
+  FXButton* displayButton = nullptr;
   FXButton* writeButton = nullptr;
   FXButton* appendButton = nullptr;
   FXMenuCommand* saveCommand = nullptr;

@@ -90,6 +90,8 @@ std::vector<LarsonMillerCurve::Row> LarsonMillerCurve::sweep(Mode mode, double i
                                                              int temperatureUnit,
                                                              int* samplesOnCurve) const {
   std::vector<Row> rows;
+  int onCurve = 0;
+  if (!samplesOnCurve) samplesOnCurve = &onCurve;
   *samplesOnCurve = 0;
   if (mode != TEMPERATURE_GIVEN && mode != TIME_GIVEN) return rows;
   const double b0 = bound[0];

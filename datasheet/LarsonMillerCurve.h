@@ -69,9 +69,11 @@ public:
   /// The rows of a sweep over the LMP range: stress over time for a given
   /// temperature (K), or over temperature for a given time (h), temperatures
   /// in `temperatureUnit` (UnitsNamesEnums::TemperatureUnitTypes).
-  /// *samplesOnCurve counts the samples that fell into a zone.
+  /// *samplesOnCurve, when asked, counts the samples that fell into a zone
+  /// (a sample there gives no row when its time is a minute or less, or
+  /// when C + log10 t is not above 0).
   std::vector<Row> sweep(Mode mode, double input, int temperatureUnit,
-                         int* samplesOnCurve) const;
+                         int* samplesOnCurve = nullptr) const;
 
   /// The table text of the rows: "%.6le", separator, "%.6le" per row, x
   /// first unless valueFirst, lines joined by "\n"; every "." a "," when

@@ -11,6 +11,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabelsText.h"
 #include "model/DataSetOrder.h"
+#include "model/TransientTree.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/RecordIndex.h"
 #include "export/ListingLabelCache.h"
@@ -245,8 +246,10 @@ ListedSet fromTree(int p, const FXString& phaseName, const FXString* orientation
                    0, 0, 0};
 }
 
-// The entries of the material's tree, in the order of its data sets.
+// The entries of the material's tree, in the order of its data sets; a
+// tree the load had left unbuilt is dropped again.
 void treeEntries(int p, const Material& m, std::string_view name, ListingLabelCache& labels, std::string& text) {
+  const TransientTree tree(m);
   DataSetOrder::walk(m, p, [&](const DataSetOrder::Level& level) {
     const FXString phaseName = level.phaseNode->getName();
     if (!level.orientationNode) {

@@ -1,6 +1,9 @@
 // The changes files: the built-in materials and data sets added or revised
 // since a base version, as text or as an HTML page.  A built-in record is
-// read from the compiled record index: the changes build no data tree.
+// read from the compiled record index: the changes keep no data tree built
+// and give back the memory they took.
+#include <malloc.h>
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "export/ExportText.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "model/BlockOfData.h"
+#include "model/TransientTree.h"
 #include "utilities/Utilities_voru.h"
 #include "base/AtomicFileWriter.h"
 
@@ -132,6 +136,9 @@ struct Scan {
       }
       return;
     }
+    // A record the index cannot show is read from its tree, which is
+    // dropped again when the load had left it unbuilt.
+    const TransientTree tree(m);
     for (int i = 0; i < DefinePropNames::NUM_PROPERTIES; ++i) {
       const int p = DefinePropNames::propertyOrderInUI[i];
       if (!m.getAvailableProperty(p)) continue;
@@ -305,19 +312,25 @@ int WriteMaterialListingsFiles::buildChanges(const Request& r, FXString* text,
 }
 
 int WriteMaterialListingsFiles::writeChangesFiles(const Request& r) {
-  FXString text;
-  MakeWebPages::ChangesPage page;
-  ChangeCounts counts;
-  const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
-  const int result = buildChanges(r, &text, &page, &counts);
-  // Every data set of the index has been read: the pages read go back,
-  // those resident before (what the searches read) stay.
-  DeferredSetSources::releaseIndexPagesBut(resident);
-  const FXString path = r.directory + r.fileName;
-  changesWriteError = 0;
-  const bool written =
-      r.type == CHANGES_HTML
-          ? MakeWebPages::writeChangesFile(path, page, r.listBoxes, r.numListBoxes, &changesWriteError)
-          : AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &changesWriteError);
+  int result = WRITTEN;
+  bool written = false;
+  {
+    FXString text;
+    MakeWebPages::ChangesPage page;
+    ChangeCounts counts;
+    const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
+    result = buildChanges(r, &text, &page, &counts);
+    // Every data set of the index has been read: the pages read go back,
+    // those resident before (what the searches read) stay.
+    DeferredSetSources::releaseIndexPagesBut(resident);
+    const FXString path = r.directory + r.fileName;
+    changesWriteError = 0;
+    written = r.type == CHANGES_HTML
+                  ? MakeWebPages::writeChangesFile(path, page, r.listBoxes, r.numListBoxes, &changesWriteError)
+                  : AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &changesWriteError);
+  }
+  // The texts of the file are freed, but the heap would keep the room they
+  // took (megabytes for the page) to the end of the program: it goes back.
+  malloc_trim(0);
   return written ? result : NOT_WRITABLE;
 }

@@ -53,6 +53,9 @@ int WriteMaterialListingsFiles::writeFiles(const Request& r) {
     statusText.format("can't create the directory \"%s\"", r.directory.text());
     return NO_DIRECTORY;
   }
+  // The unfinished files of a run killed half-way (those of a run under way
+  // in another program stay: it holds them).
+  AtomicFileWriter::removeStaleTemporaryFiles(r.directory);
   if (r.type == MATERIALS_LISTING) return writeMaterialsFile(r);
   if (r.type == PROPERTY_LISTINGS) return writePropertiesFiles(r);
   const int result = writeChangesFiles(r);

@@ -8,17 +8,19 @@
 // the limits, the Larson-Miller form's temperature and time,
 // the plot's image size, the ZADAR Classic material ID and every
 // whole-number field, which must never pass as infinite, as a number nobody
-// typed or outside their range; and what a paste into a field with a
-// character limit keeps.
+// typed or outside their range; what a paste into a field with a
+// character limit keeps; and the remote user-material file typed as a path.
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "app/CadFeaMenuRules.h"
+#include "app/RemoteUserMatFolder.h"
 #include "base/TypedNumber.h"
 #include "datasheet/LarsonMillerInputs.h"
 #include "plot/PlotWindowGeometry.h"
 #include "search/CompositionQuery.h"
+#include "search/QueryNumber.h"
 #include "search/SearchReportEngine.h"
 #include "search/SearchReportUnitChange.h"
 #include "catalog/GlobalUnits.h"
@@ -171,6 +173,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        backRange != typedRange);
   }
 
+  // A number typed once and shown in other units, there and back, is the
+  // text typed again in the units typed in, and shows in each units as
+  // straight from the number typed.
+  static const SearchReportUnitChange::Units si = unitsOf(UserOptionsEnums::M_KG_S_J_C),
+                                             inch = unitsOf(UserOptionsEnums::INCH_LB_S_BTU_F),
+                                             feet = unitsOf(UserOptionsEnums::FT_LB_S_BTU_R);
+  for (const auto& [kind, property] : {std::make_pair(QueryNumber::TEMPERATURE, -1),
+                                       std::make_pair(QueryNumber::TEMPERATURE_RANGE, -1),
+                                       std::make_pair(QueryNumber::PROPERTY_VALUE, 1),
+                                       std::make_pair(QueryNumber::PROPERTY_VALUE, 24)}) {
+    const QueryNumber typed(kind, property, ShownNumber::typed(text), si);
+    const QueryNumber walked = typed.shownIn(inch).shownIn(feet);
+    FuzzInput::fault(walked.text() != typed.shownIn(feet).text());
+    FuzzInput::fault(walked.inField(walked.text(), feet).shownIn(si).text() != text);
+  }
+
   // A paste into a field of limited room: the text's first characters,
   // whole, as many as fit and no more.
   for (int limit : {0, 1, 4, 10, 100})
@@ -198,6 +216,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A pasted table's tab stops, whatever its cells.
   const int columns = TableText::tabColumnsFor(text, [](const FXchar*, int n) { return 7 * n; }, 4, 8);
   FuzzInput::fault(columns < 8 || columns > 2 * text.length() + 8);
+
+  // A path typed into the remote-file dialog: taken only as a file of the
+  // remote name, whose folder is a whole path, closed by no "/" but the root.
+  FXString folder;
+  const RemoteUserMatFolder::Verdict remote =
+      RemoteUserMatFolder::choose(text, "user_mats.txt", "/nonexistent-voru-data/", &folder);
+  if (remote != RemoteUserMatFolder::NOT_USER_MATS) {
+    FuzzInput::fault(!FXPath::isAbsolute(folder));
+    FuzzInput::fault(folder.length() > 1 && folder[folder.length() - 1] == PATHSEP);
+    FuzzInput::fault(remote == RemoteUserMatFolder::LOCAL_FILE &&
+                     !RemoteUserMatFolder::sameFolder(folder, "/nonexistent-voru-data"));
+  }
+  FuzzInput::fault(RemoteUserMatFolder::refusal(text, "user_mats.txt").find('\n') < 0);
 
   Utilities_zrk1::isWebAddress(text);
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {

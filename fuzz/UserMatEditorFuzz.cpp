@@ -3,8 +3,10 @@
 // reference and names; or the bytes are typed into the form's table, zones
 // and fields and saved.  No input may crash, a typed data set is stored
 // only with finite bounds and reference temperature, a fitted equation's
-// bounds only from zone fields that are wholly numbers, and a saved x-y
-// table must load back with as many rows.
+// bounds and coefficients only from zone fields that are wholly numbers (a
+// coefficient's may be empty), the reference temperature only from a field
+// that is wholly that number, and a saved x-y table must load back with as
+// many rows.
 #include <cmath>
 #include <vector>
 
@@ -100,6 +102,21 @@ void boundsAsTyped(const UserMatForm& form, const Level& level) {
   }
 }
 
+// A fitted equation's coefficients are the fields as typed, each empty or
+// wholly a number, and the reference temperature is its field's number.
+template <class Level>
+void numbersAsTyped(const UserMatForm& form, const Level& level) {
+  if (level.isSinglePointData()) return;
+  double typed = 0;
+  FuzzInput::fault(!TypedNumber::parse(form.referenceTemperature, &typed) || typed != level.getRefTemperatureK());
+  if (form.eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA) return;
+  for (int z = 0; z < level.getNumEquation(); ++z)
+    for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {
+      const FXString text = FXString(form.coefficients[z][p]).trim();
+      FuzzInput::fault(!text.empty() && (!TypedNumber::parse(text, &typed) || !std::isfinite(typed)));
+    }
+}
+
 void typeIntoForm(FuzzInput& in) {
   UserMatSelection at;
   at.property = in.choice(52);
@@ -121,7 +138,7 @@ void typeIntoForm(FuzzInput& in) {
   for (int z = 0; z < UserMatForm::MAX_ZONES; ++z) {
     form.zoneMin[z] = next();
     form.zoneMax[z] = next();
-    form.coefficients[z][0] = next();
+    for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) form.coefficients[z][p] = next();
   }
   for (size_t r = 0; r < form.table.size() && k < fields.size(); ++r) {
     form.table[r][0] = next();
@@ -140,6 +157,8 @@ void typeIntoForm(FuzzInput& in) {
   else if (phase) storedFinite(*phase);
   if (orientation) boundsAsTyped(form, *orientation);
   else if (phase) boundsAsTyped(form, *phase);
+  if (orientation) numbersAsTyped(form, *orientation);
+  else if (phase) numbersAsTyped(form, *phase);
   UserMatForm back;
   const OutputOptions::Formatting formatting;
   UserMatDataSet::load(material, at, formatting, back, units);

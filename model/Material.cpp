@@ -51,6 +51,18 @@ void Material::buildTree() const {
   self.compiledRecord = record;
 }
 
+void Material::deferTreeAgain(int source) const {
+  if (!treeBuilder || source < 0 || compiledRecord < 0 || treeSource >= 0) return;
+  WindowThread::guard("Material::deferTreeAgain");
+  // The tree is a copy of what the compiled table holds: dropped and built
+  // again when next read, it reads the same.
+  Material& self = const_cast<Material&>(*this);
+  const int record = compiledRecord;
+  self.deleteProperties();
+  self.compiledRecord = record;
+  treeSource = source;
+}
+
 namespace {
 
 // The slots of every record without a property of its own; never written.

@@ -100,6 +100,16 @@ public:
   void deferTree(int source);
   /// Whether the data tree is still to be built.
   bool hasDeferredTree() const { return treeSource >= 0; }
+  /// The compiled table a deferred tree is to be built from; -1 when none
+  /// is deferred.
+  int deferredTreeSource() const { return treeSource; }
+  /// Drops a tree that a read built from the compiled table `source` (what
+  /// deferredTreeSource gave before that read) and defers it again, as the
+  /// load left it: a pass over many records keeps none of the trees it had
+  /// to build (TransientTree).  Nothing, unless the record is still linked
+  /// (then nothing has changed its tree since it was built) and a tree
+  /// builder is installed.
+  void deferTreeAgain(int source) const;
 
   // Identity and classification.
   void setUniqueID(long id) {

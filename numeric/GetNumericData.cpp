@@ -17,6 +17,9 @@ namespace {
 
 constexpr double TEMPERATURE_TOLERANCE = 0.001;
 constexpr double FINE_TOLERANCE = 1e-6;
+// A last grid point this close to the top (in steps) is the top: what the
+// steps add up to differs from the range by rounding alone.
+constexpr double END_TOLERANCE_IN_STEPS = 1e-6;
 // A Larson-Miller plot never takes more than about this many steps.
 constexpr double LMP_PLOT_STEPS = 100.0;
 constexpr int CREEP_RATE = 51;
@@ -171,7 +174,15 @@ std::vector<double> GetNumericData::linearGrid(const Grid& grid) const {
   std::vector<double> x((size_t)count);
   x[0] = lo;
   for (int i = 1; i < count; ++i) x[(size_t)i] = x[(size_t)i - 1] + step;
-  x[(size_t)count - 1] = hi;
+  // A table holds every point of the grid it tells and then the top, where
+  // the step does not reach it; a grid point that stands for the top (the
+  // step divides the range) is the top.  A plot curve ends on the top in
+  // place of its last point.
+  const bool topApart = hi - x.back() > step * END_TOLERANCE_IN_STEPS;
+  if (!resultsAsArrays && topApart)
+    x.push_back(hi);
+  else
+    x.back() = hi;
   if (resultsAsArrays && numberOfEquations > 1 && count > 1) putZoneBoundsIntoGrid(&x, step);
   return x;
 }

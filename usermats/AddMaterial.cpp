@@ -5,6 +5,7 @@
 #include <fxkeys.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitsNamesEnums.h"
@@ -20,6 +21,8 @@
 
 FXDEFMAP(AddMaterial) AddMaterialMap[] = {
     FXMAPFUNC(SEL_COMMAND, FXDialogBox::ID_ACCEPT, AddMaterial::onCmdAccept),
+    FXMAPFUNC(SEL_COMMAND, FXDialogBox::ID_CANCEL, AddMaterial::onCmdCancel),
+    FXMAPFUNC(SEL_CLOSE, 0, AddMaterial::onCmdCancel),
     FXMAPFUNC(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET, AddMaterial::onCmdSaveDataSet),
     FXMAPFUNC(SEL_COMMAND, AddMaterial::ID_DELETE_DATA_SET, AddMaterial::onCmdDeleteDataSet),
     FXMAPFUNC(SEL_COMMAND, AddMaterial::ID_SAVE_USER_FIELDS, AddMaterial::onCmdSaveUserFields),
@@ -58,7 +61,15 @@ constexpr int MAX_NAME_CHARACTERS = 500;  ///< "(500 char max)"
 const int TEXT_HEIGHTS[3] = {40, 80, 80};  ///< name, reference, note
 constexpr int RADIO_ROWS = 8;  ///< of the phase and orientation radios: 11 and 8 columns
 constexpr int PROPERTY_COLUMNS = 4;  ///< leaves the equation box beside them in a 1200 wide window
-constexpr int COEFFICIENT_COLUMNS = 16;  ///< seven fields and C0 in view in a 1200 wide window
+/// C6 to C3 on one row, C2 to C0 beneath them: seven fields, each wide
+/// enough for the numbers it shows, are all in view in a 1200 wide window.
+constexpr int COEFFICIENTS_PER_ROW = 4;
+/// The widest coefficient the editor shows ("%.12le" of a negative number
+/// with a three-digit exponent): a field holds it whole, its start and its
+/// exponent in view.
+constexpr const char* WIDEST_COEFFICIENT = "-8.888888888888e-888";
+constexpr int FEWEST_COEFFICIENT_COLUMNS = 19;
+constexpr int COEFFICIENT_PAIR_SPACING = 16;
 const int USER_FIELD_COUNTS[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25};
 constexpr int NUM_USER_FIELD_COUNTS = sizeof(USER_FIELD_COUNTS) / sizeof(USER_FIELD_COUNTS[0]);
 
@@ -116,6 +127,7 @@ AddMaterial::AddMaterial(FXTopWindow* owner, UserOptionsEnums::WhatToDoTypes wha
   buildButtons(frame);
   uiColors = colors;
   setDefaults();
+  sessionChanges.start(materialToAddEdit, formatting);
   saveDataSetButton->disable();
   deleteDataSetButton->disable();
   ChangeWidgetColors::changeWidgetColors(this, uiColors);
@@ -313,6 +325,11 @@ void AddMaterial::buildLowerPane(FXComposite* pane) {
 }
 
 void AddMaterial::buildZones(FXComposite* frame) {
+  // A field's columns are of the digit's width; a sign and a point are narrower.
+  const FXFont* font = getApp()->getNormalFont();
+  const int digit = std::max(1, font->getTextWidth("8", 1));
+  const int widest = font->getTextWidth(WIDEST_COEFFICIENT, (FXuint)strlen(WIDEST_COEFFICIENT));
+  const int columns = std::max(FEWEST_COEFFICIENT_COLUMNS, (widest + digit) / digit);
   for (int z = 0; z < MAX_ZONES; ++z) {
     FXString caption;
     zoneGroups[z] = new FXGroupBox(frame, caption.format("Temperature zone %d", z + 1),
@@ -325,11 +342,15 @@ void AddMaterial::buildZones(FXComposite* frame) {
     zoneMaxFields[z] = new FXTextField(bounds, 19);
     new FXLabel(bounds, "                        ");
     parseEquationButtons[z] = new FXButton(bounds, "  Parse equation  ", nullptr, this, ID_PARSE_EQUATION);
-    FXHorizontalFrame* coefficients = new FXHorizontalFrame(column);
+    // Each label beside its field, the pairs set apart from each other.
+    FXMatrix* coefficients = new FXMatrix(column, COEFFICIENTS_PER_ROW, MATRIX_BY_COLUMNS, 0, 0, 0, 0, 0, 0, 0, 0,
+                                          COEFFICIENT_PAIR_SPACING, DEFAULT_SPACING);
     for (int power = NUM_COEFFICIENTS - 1; power >= 0; --power) {
+      FXHorizontalFrame* pair = new FXHorizontalFrame(coefficients, 0, 0, 0, 0, 0, 0, 0, 0, 0);
       FXString label;
-      zoneCoefficientLabels[z][power] = new FXLabel(coefficients, label.format("C%d", power));
-      zoneCoefficientFields[z][power] = new FXTextField(coefficients, COEFFICIENT_COLUMNS);
+      zoneCoefficientLabels[z][power] =
+          new FXLabel(pair, label.format("C%d", power), nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y);
+      zoneCoefficientFields[z][power] = new FXTextField(pair, columns);
     }
   }
 }
@@ -344,8 +365,8 @@ void AddMaterial::buildButtons(FXComposite* frame) {
   new FXButton(row, "     Plot current dataset     ", nullptr, this, ID_PLOT_DATA_SET);
   FXButton* clear = new FXButton(row, "     Clear current dataset     ", nullptr, this, ID_CLEAR_DATA_SET);
   clear->setTipText("Clears current dataset\nwill delete this property if new data is not added");
-  FXButton* cancel = new FXButton(row, "     Cancel     ", nullptr, this, ID_CANCEL);
-  cancel->setTipText("Exit this window and do not save changes");
+  cancelButton = new FXButton(row, "     Cancel     ", nullptr, this, ID_CANCEL);
+  cancelButton->setTipText("Exit this window and do not save changes");
 }
 
 void AddMaterial::setDefaults() {
@@ -396,6 +417,7 @@ void AddMaterial::getData(int* width, int* height, int* splitterPosition, FXStri
 void AddMaterial::setMaterialToAddEdit(Material material) {
   materialToAddEdit = material;
   materialToAddEdit.setIsUserMat(true);
+  sessionChanges.start(materialToAddEdit, formatting);
   if (mode == UserOptionsEnums::EDIT_MATERIAL) {
     nameText->setText(materialToAddEdit.getFullName());
     fillInUserFields();
@@ -426,6 +448,14 @@ long AddMaterial::onCmdAccept(FXObject* sender, FXSelector sel, void* ptr) {
     materialToAddEdit.setUnicodeName(FXString());
   }
   return FXDialogBox::onCmdAccept(sender, sel, ptr);
+}
+
+long AddMaterial::onCmdCancel(FXObject* sender, FXSelector sel, void* ptr) {
+  if (sessionChanges.holdsChanges(materialToAddEdit) &&
+      Utilities_voru::ThemedMessageBox(this, uiColors, Utilities_voru::QUESTION_ICON, MBOX_YES_NO, "Discard changes",
+                                       "Discard the changes made in this window?") == MBOX_CLICKED_NO)
+    return 1;
+  return FXDialogBox::onCmdCancel(sender, sel, ptr);
 }
 
 // ---- user fields ----------------------------------------------------------------------

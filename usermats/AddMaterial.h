@@ -15,6 +15,7 @@
 #include "model/Material.h"
 #include "usermats/UserMatDataSet.h"
 #include "usermats/UserMatForm.h"
+#include "usermats/UserMatSessionChanges.h"
 #include "usermats/UserMatTableRows.h"
 #include "usermats/UserMatUnitsChoice.h"
 
@@ -100,6 +101,9 @@ public:
   /// "OK": asks before unsaved entries of the data set shown are dropped,
   /// and keeps the name in the name box.
   long onCmdAccept(FXObject*, FXSelector, void*);
+  /// "Cancel", Escape and the close box: ask before changes stored in this
+  /// window are discarded; No keeps the window open.
+  long onCmdCancel(FXObject*, FXSelector, void*);
 
   // What the window tests reach.
   FXRadioButton* getPropertyRadio(int property) const { return propertyRadioButtons[property]; }
@@ -115,8 +119,12 @@ public:
   FXTextField* getZoneMaxField(int z) const { return zoneMaxFields[z]; }
   FXTextField* getCoefficientField(int z, int power) const { return zoneCoefficientFields[z][power]; }
   FXTextField* getNumberOfEquationsField() const { return numberOfEquationsField; }
+  FXArrowButton* getMoreZonesArrow() const { return moreZonesArrow; }
+  FXTextField* getReferenceTemperatureField() const { return referenceTemperatureField; }
+  FXTextField* getMetaDataField() const { return metaDataField; }
   FXButton* getOkButton() const { return okButton; }
   FXButton* getSaveDataSetButton() const { return saveDataSetButton; }
+  FXButton* getCancelButton() const { return cancelButton; }
   FXButton* getParseEquationButton(int z) const { return parseEquationButtons[z]; }
   ComboBox_zrk1* getUnitsCombo(int family) const { return unitsCombos[family]; }
   ComboBox_zrk1* getNumberOfUserFieldsCombo() const { return numberOfUserFieldsCombo; }
@@ -209,6 +217,7 @@ private:
   FXScrollWindow* zonesScrollWindow = nullptr;
   FXButton* clearOrientationsButton = nullptr;
   FXButton* okButton = nullptr;
+  FXButton* cancelButton = nullptr;
   FXButton* saveDataSetButton = nullptr;
   FXButton* deleteDataSetButton = nullptr;
   FXArrowButton* moreZonesArrow = nullptr;
@@ -239,6 +248,7 @@ private:
 
   UserMatForm snapshot;  ///< the form as it was filled, for the change test
   Material materialToAddEdit;
+  UserMatSessionChanges sessionChanges;  ///< what the material was when given
   UIColorsStruct uiColors = {};
   PlotOptions* plotOptions = nullptr;
   OutputOptions::Formatting formatting;  ///< the defaults until setData

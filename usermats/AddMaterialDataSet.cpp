@@ -7,6 +7,7 @@
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatEquationTypes.h"
 #include "usermats/UserMatPropertyLabels.h"
+#include "usermats/UserMatZones.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ComboBox_zrk1.h"
 
@@ -327,9 +328,11 @@ void AddMaterial::focusAfterRefusal(const UserMatDataSet::SaveResult& r) {
     case UserMatDataSet::REFERENCE_TEMPERATURE_FIELD: field = referenceTemperatureField; break;
     case UserMatDataSet::META_DATA_FIELD: field = metaDataField; break;
     case UserMatDataSet::ZONE_FIELD:
-      field = r.zoneField == 1 ? (FXWindow*)zoneMinFields[r.zone]
-              : r.zoneField == 2 ? (FXWindow*)zoneMaxFields[r.zone]
-                                 : (FXWindow*)zoneCoefficientFields[r.zone][0];
+      if (r.zone < 0 || r.zone >= MAX_ZONES) break;
+      if (r.zoneField == UserMatZones::MIN_FIELD) field = zoneMinFields[r.zone];
+      else if (r.zoneField == UserMatZones::MAX_FIELD) field = zoneMaxFields[r.zone];
+      else if (r.zoneField >= UserMatZones::C0_FIELD && r.zoneField < UserMatZones::C0_FIELD + NUM_COEFFICIENTS)
+        field = zoneCoefficientFields[r.zone][r.zoneField - UserMatZones::C0_FIELD];
       break;
     default: break;
   }

@@ -242,7 +242,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     return refuse(INPUT_ERROR, "You must enter a reference temperature.",
                   REFERENCE_TEMPERATURE_FIELD);
   double refT = 0;
-  const UserMatZones::Reading refTRead = UserMatZones::readTyped(form.referenceTemperature, &refT);
+  const UserMatZones::Reading refTRead = UserMatZones::readWhole(form.referenceTemperature, &refT);
   if (refTRead != UserMatZones::READ)
     return refuse(INPUT_ERROR, UserMatZones::refusal(refTRead, "reference temperature"),
                   REFERENCE_TEMPERATURE_FIELD);
@@ -257,8 +257,10 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     FXString message;
     if (FXString(form.metaData).trim().empty())
       return refuse(INPUT_ERROR, message.format("You must enter a %s.", range.name), META_DATA_FIELD);
-    if (UserMatZones::readTyped(form.metaData, &metaData) != UserMatZones::READ || metaData < range.lowest ||
-        metaData > range.highest)
+    const UserMatZones::Reading read = UserMatZones::readWhole(form.metaData, &metaData);
+    if (read == UserMatZones::NOT_A_NUMBER)
+      return refuse(INPUT_ERROR, UserMatZones::refusal(read, range.name), META_DATA_FIELD);
+    if (read != UserMatZones::READ || metaData < range.lowest || metaData > range.highest)
       return refuse(INPUT_ERROR,
                     message.format("The %s must be > %.0lf and < %.1le.", range.name, range.lowest,
                                    range.highest),

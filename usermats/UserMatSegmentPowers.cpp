@@ -47,8 +47,41 @@ double asWritten(double x) {
   return std::strtod(text, nullptr);
 }
 
+/// A piece over [a, b] (in the type's variable) as the file writes it.
+/// Written with thirteen digits, large coefficients that cancel would add
+/// their roundings up to more than PRECISION: each one, from the highest
+/// power down, is taken as written and what its rounding took off is
+/// carried into the powers below it, where it changes the value least.
+FXString asWrittenText(int type, std::vector<double> piece, double a, double b) {
+  for (int k = UserMatSegmentPowers::HIGHEST_POWER; k >= 1; --k) {
+    std::vector<double> written;
+    if (!coefficientsOf(FormattedEquation::formatUserMat(piece.data(), type), &written)) break;
+    written.resize(piece.size(), 0.0);
+    std::vector<double> rounding((size_t)k + 1, 0.0);
+    rounding[(size_t)k] = piece[(size_t)k] - written[(size_t)k];
+    piece[(size_t)k] = written[(size_t)k];
+    const std::vector<double> below = PolynomialEconomization::lowered(rounding, k - 1, a, b, nullptr);
+    for (int i = 0; i < k; ++i) piece[(size_t)i] += below[(size_t)i];
+  }
+  return FormattedEquation::formatUserMat(piece.data(), type);
+}
+
+/// The largest distance between the written piece and the curve over
+/// [a, b] (in the type's variable), at SAMPLES points and both ends.
+double distanceAsWritten(const std::vector<double>& curve, const FXString& text, double a, double b) {
+  std::vector<double> piece;
+  if (!coefficientsOf(text, &piece)) return HUGE_VAL;
+  double largest = 0;
+  for (int i = 0; i <= SAMPLES; ++i) {
+    const double v = a + (b - a) * i / SAMPLES;
+    largest = std::max(largest, std::fabs(valueAt(piece, v) - valueAt(curve, v)));
+  }
+  return largest;
+}
+
 /// The segment [x0, x1] in `pieces` pieces of degree HIGHEST_POWER; false
-/// when one of them lies further from the curve than PRECISION allows.
+/// when one of them, as the file writes it, lies further from the curve
+/// than PRECISION allows.
 bool splitInto(int type, const std::vector<double>& c, double x0, double x1, int pieces,
                std::vector<double>* xOut, std::vector<FXString>* textsOut) {
   const double v0 = variableAt(type, x0), v1 = variableAt(type, x1);
@@ -59,12 +92,16 @@ bool splitInto(int type, const std::vector<double>& c, double x0, double x1, int
   double from = x0;
   for (int i = 1; i <= pieces; ++i) {
     const double to = i == pieces ? x1 : asWritten(x0 + (x1 - x0) * i / pieces);
+    const double a = variableAt(type, from), b = variableAt(type, to);
+    const double allowed = UserMatSegmentPowers::PRECISION * scale;
     double change = 0;
-    const std::vector<double> piece = PolynomialEconomization::lowered(
-        c, UserMatSegmentPowers::HIGHEST_POWER, variableAt(type, from), variableAt(type, to), &change);
-    if (!(change <= UserMatSegmentPowers::PRECISION * scale)) return false;
+    const std::vector<double> piece =
+        PolynomialEconomization::lowered(c, UserMatSegmentPowers::HIGHEST_POWER, a, b, &change);
+    if (!(change <= allowed)) return false;
+    const FXString text = asWrittenText(type, piece, a, b);
+    if (!(distanceAsWritten(c, text, a, b) <= allowed)) return false;
     xOut->push_back(to);
-    textsOut->push_back(FormattedEquation::formatUserMat(piece.data(), type));
+    textsOut->push_back(text);
     from = to;
   }
   return true;

@@ -13,10 +13,10 @@ class UserMatSegmentPowers {
 public:
   /// The highest power of x a segment of the file holds.
   static constexpr int HIGHEST_POWER = 6;
-  /// How far the pieces may lie from the curve, relative to the largest
-  /// value of its segment (for the types whose polynomial gives ln y: in ln
-  /// y itself, a relative change of y); far below the thirteen digits the
-  /// file keeps of each coefficient make out in a value.
+  /// How far the pieces may lie from the curve as the file writes them,
+  /// thirteen digits to a coefficient, relative to the largest value of
+  /// its segment (for the types whose polynomial gives ln y: in ln y
+  /// itself, a relative change of y).
   static constexpr double PRECISION = 1e-11;
 
   /// Whether a polynomial segment text holds a power above HIGHEST_POWER.
@@ -24,9 +24,9 @@ public:
 
   /// The segments of a data set of equation type `type` (n segments over
   /// the n + 1 break points x), each one too high given as pieces of
-  /// degree HIGHEST_POWER within PRECISION; false when `maxSegments` are
-  /// too few to reach it (or a segment does not read), the outputs then
-  /// unspecified.
+  /// degree HIGHEST_POWER within PRECISION as written; false when
+  /// `maxSegments` are too few to reach it (or a segment does not read),
+  /// the outputs then unspecified.
   static bool fitted(int type, int n, const double* x, const FXString* texts, int maxSegments,
                      std::vector<double>* xOut, std::vector<FXString>* textsOut);
 };

@@ -29,6 +29,17 @@ UserMatZones::Reading UserMatZones::readTyped(const FXString& text, double* valu
   return READ;
 }
 
+UserMatZones::Reading UserMatZones::readWhole(const FXString& text, double* value) {
+  *value = 0;
+  if (FXString(text).trim().empty()) return READ;
+  double v = 0;
+  switch (readBound(text, &v)) {
+    case TypedNumber::ACCEPTED: *value = v; return READ;
+    case TypedNumber::NOT_A_NUMBER: return NOT_A_NUMBER;
+    default: return TOO_LARGE;
+  }
+}
+
 FXString UserMatZones::refusal(Reading reading, const FXString& name) {
   if (reading == READ) return FXString();
   return "The " + name + (reading == TOO_LARGE ? " is too large." : " must be a number.");
@@ -104,10 +115,14 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
     double c[UserMatForm::NUM_COEFFICIENTS];
     bool anyNonZero = false;
     for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {
-      const Reading read = readTyped(form.coefficients[i][p], &c[p]);
+      const Reading read = readWhole(form.coefficients[i][p], &c[p]);
       if (read != READ) {
-        r.field = C0_FIELD;
-        r.message = refusal(read, FXString().format("coefficient C%d", p));
+        r.field = coefficientField(p);
+        // With more zones than one, the zone tells the field too.
+        FXString name, zone;
+        name.format("coefficient C%d", p);
+        if (n > 1) name += zone.format(" of zone %d", i + 1);
+        r.message = refusal(read, name);
         return r;
       }
       if (c[p] != 0) anyNonZero = true;

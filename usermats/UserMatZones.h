@@ -7,7 +7,10 @@
 
 class UserMatZones {
 public:
-  enum Field { NO_FIELD, MIN_FIELD, MAX_FIELD, C0_FIELD };
+  /// The field a refusal names; a coefficient's is C0_FIELD + its power
+  /// (of a fixed type, so that every power's value is one of the type's).
+  enum Field : int { NO_FIELD, MIN_FIELD, MAX_FIELD, C0_FIELD };
+  static Field coefficientField(int power) { return (Field)(C0_FIELD + power); }
   struct Result {
     bool ok = false;
     FXString message;  ///< titled "Input error"
@@ -19,19 +22,26 @@ public:
   };
   /// The form's later minimum fields take the previous zone's maximum, and
   /// a room-temperature value is copied from the table into zone 1 first.
-  /// A bound is the whole of its field read by the checked reader (a
-  /// coefficient the number at its start).
+  /// A bound and a coefficient are the whole of their fields read by the
+  /// checked reader.
   static Result getEquations(UserMatForm& form);
   /// The number at the start of a field, 0 when it has none.
   static double leadingNumber(const FXString& text);
 
-  /// A typed field read as the editor reads it, the number at its start (0
-  /// when it has none), by the checked reader: what that refuses there (a
-  /// hexadecimal number, "nan", "inf") is NOT_A_NUMBER, and a number too
-  /// large for a double TOO_LARGE, so that no value the data cannot hold
-  /// is stored.
+  /// A typed text read as the plot of x-y pairs reads a cell, the number
+  /// at its start (0 when it has none), by the checked reader: what that
+  /// refuses there (a hexadecimal number, "nan", "inf") is NOT_A_NUMBER,
+  /// and a number too large for a double TOO_LARGE, so that no value the
+  /// data cannot hold is drawn.
   enum Reading { READ, NOT_A_NUMBER, TOO_LARGE };
   static Reading readTyped(const FXString& text, double* value);
+  /// A number field of the form (a coefficient, the reference temperature,
+  /// the metadata) read whole by the checked reader, blanks around it
+  /// allowed: an empty field is 0; a text with anything after its number
+  /// ("12abc", "1e", "5 6") is NOT_A_NUMBER, as are "inf", "nan" and a
+  /// hexadecimal number, so that no field stores a number other than the
+  /// one it shows.
+  static Reading readWhole(const FXString& text, double* value);
   /// The message of a field that did not read ("The minimum temperature
   /// must be a number."); `name` is the field's name in it.
   static FXString refusal(Reading reading, const FXString& name);

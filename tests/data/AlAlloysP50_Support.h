@@ -183,18 +183,33 @@ inline int expectCreepLevelsAt(const Material& m, const std::vector<double>& kel
   return curves;
 }
 
+/// A breakpoint of an isochronous curve at which the curve or the creep
+/// strength of its strain is the source's own and the two part: the
+/// curve's stress there and the level's at the curve's duration (MPa), as
+/// stored.
+struct SourcesOwnPoint {
+  int phase, orientation;
+  double strain;
+  double curve, level;
+};
+
 /// The isochronous curves of a casting temper: the test temperature of
 /// each phase (K), the creep-strength orientation of that temperature (-1:
-/// none), the duration of each orientation (h), the note's prefix and the
-/// curves (phase, orientation) that the source's next longer one crosses:
-/// it lies above them at 0.1% strain and below at the end.
+/// none), the duration of each orientation (h), the note's prefix, the
+/// curves (phase, orientation) that the source's next longer one crosses
+/// (it lies above them at 0.1% strain and below at the end) and the
+/// breakpoints where the source's own values part from their level.
 struct IsochronousPlan {
   std::vector<double> kelvin;
   std::vector<int> creepOrientation;
   std::vector<double> hours;
   std::string prefix;
   std::vector<std::pair<int, int>> crossedByLonger = {};
+  std::vector<SourcesOwnPoint> sourcesOwn = {};
 };
+
+/// How closely a source's own value of a plan is stated (relative).
+constexpr double OWN_VALUE_DIGITS = 1e-4;
 
 /// Expects the isochronous curves of a plan: their labels (1,000 h with its
 /// comma), durations, temperatures and notes (the prefix and the
@@ -203,13 +218,16 @@ struct IsochronousPlan {
 /// where `tolerance` > 0, at each breakpoint the creep strength of that
 /// strain's level at its temperature and duration within `tolerance`
 /// (`quotedTolerance` for the orientations `quoted` lists as phase and
-/// orientation), where that curve covers the duration.  Returns the number
-/// of curves; `compared` (when given) counts the breakpoints compared.
+/// orientation), where that curve covers the duration; at the plan's
+/// source's own breakpoints instead both values as the plan states them,
+/// further apart than `tolerance`.  Returns the number of curves;
+/// `compared` (when given) counts the breakpoints compared.
 inline int expectIsochronousCurves(const Material& m, const IsochronousPlan& p, double tolerance,
                                    std::initializer_list<std::pair<int, int>> quoted = {}, double quotedTolerance = 0,
                                    double join = 1e-6, int* compared = nullptr) {
   constexpr int CS = DefinePropNames::CREEP_STRENGTH, IC = DefinePropNames::ISOCHRONOUS_CREEP;
   int curves = 0;
+  size_t ownPointsMet = 0;
   for (int q = 0; q < (int)p.kelvin.size(); ++q)
     for (int o = 0; o < (int)p.hours.size(); ++o) {
       const BlockOfData* d = DataTest::dataSet(m, IC, q, o);
@@ -251,10 +269,22 @@ inline int expectIsochronousCurves(const Material& m, const IsochronousPlan& p, 
         const double strain = d->getTemperature(k), v = valueAt(*d, IC, strain);
         const BlockOfData* level = DataTest::dataSet(m, CS, creepLevelOfStrain(strain), p.creepOrientation[q]);
         if (!level || p.hours[o] < level->getTemperature(0) || p.hours[o] > lastBreakpoint(*level) * 1.0001) continue;
+        const double stated = valueAt(*level, CS, p.hours[o]);
+        const SourcesOwnPoint* ownPoint = nullptr;
+        for (const SourcesOwnPoint& s : p.sourcesOwn)
+          if (s.phase == q && s.orientation == o && std::fabs(s.strain - strain) < 1e-9) ownPoint = &s;
+        if (ownPoint) {
+          ++ownPointsMet;
+          EXPECT_NEAR(ownPoint->curve, v, OWN_VALUE_DIGITS * v) << strain;
+          EXPECT_NEAR(ownPoint->level, stated, OWN_VALUE_DIGITS * stated) << strain;
+          EXPECT_GT(std::fabs(stated - v), tolerance * v) << strain << ": meets its level now, compare it";
+          continue;
+        }
         if (compared) ++*compared;
-        EXPECT_NEAR(valueAt(*level, CS, p.hours[o]), v, (own ? quotedTolerance : tolerance) * v) << strain;
+        EXPECT_NEAR(stated, v, (own ? quotedTolerance : tolerance) * v) << strain;
       }
     }
+  EXPECT_EQ(p.sourcesOwn.size(), ownPointsMet) << "a source's own breakpoint names none the curves have";
   return curves;
 }
 

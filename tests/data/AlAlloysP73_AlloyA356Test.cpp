@@ -279,7 +279,8 @@ TEST(AlAlloysP73, FatigueCurves) {
 // rupture stress above the 1% level; the isochronous curves with their
 // labels (1,000 h with its comma), notes of their first strain, from zero
 // and each above the longer one, through the creep strengths at their
-// breakpoints within 1%.
+// breakpoints within 1%, but where the source's own 0.1 h curve asks more
+// than its levels: there both as stored.
 TEST(AlAlloysP73, CreepAndRuptureAt300F) {
   const double f300 = TempConversion::convertFtoK(300);
   const std::string suffix = ", T6 temper, permanent mold castings";
@@ -291,10 +292,16 @@ TEST(AlAlloysP73, CreepAndRuptureAt300F) {
   for (double h = 0.1; h <= 1000; h *= 10) {
     EXPECT_GT(valueAt(sr, SR, h), valueAt(a356().set(CS, 3, 0), CS, h)) << h;
   }
-  const IsochronousPlan plan{{f300}, {0}, {0.1, 1, 10, 100, 1000}, "T6 temper, permanent mold castings, "};
-  // The 0.1 h curve is the source's own (below): the creep strengths are not
-  // its points.
-  EXPECT_EQ(5, expectIsochronousCurves(a356().record(), plan, 0.01, {{0, 0}}, 3.0));
+  // The 0.1 h curve is the source's own (below): at 0.1% and 0.2% it reads
+  // 186.17 and 193.06 MPa where the levels give 66.95 and 129.95; at 0.5%
+  // and 1% the levels are its values.
+  const IsochronousPlan plan{{f300},
+                             {0},
+                             {0.1, 1, 10, 100, 1000},
+                             "T6 temper, permanent mold castings, ",
+                             {},
+                             {{0, 0, 0.001, 186.17, 66.95}, {0, 0, 0.002, 193.06, 129.95}}};
+  EXPECT_EQ(5, expectIsochronousCurves(a356().record(), plan, 0.01));
   EXPECT_EQ("tested at $$300F$$, " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + suffix,
             a356().phaseName(IC, 0));
   EXPECT_EQ(0.005, a356().set(IC, 0, 4).getTemperature(1));

@@ -172,7 +172,8 @@ TEST(AlAlloysP77, CreepStrength) {
 }
 
 // The isochronous curves at the three temperatures after 0.1 h to 1,000 h
-// through the creep strengths at their breakpoints (within 3%), each above
+// through the creep strengths at their breakpoints (within 3%) but where
+// the source's own values part from them (there both as stored), each above
 // the longer one, the 1,000 h curve at 400 F from 0.2%; every curve stays at
 // or below the modulus times the strain but the 0.1 h curve at 300 F, whose
 // first segment is the source's (234 MPa at 0.1% total strain, 3.5 times the
@@ -180,18 +181,24 @@ TEST(AlAlloysP77, CreepStrength) {
 TEST(AlAlloysP77, IsochronousCreepBelowTheElasticLine) {
   const std::vector<double> kelvin = {TempConversion::convertFtoK(300), TempConversion::convertFtoK(350),
                                       TempConversion::convertFtoK(400)};
-  const IsochronousPlan plan{kelvin, {0, 1, 2}, {0.1, 1, 10, 100, 1000}, "T6 temper, "};
   // At 300 F the 0.1% level and the 0.1 h curve's first segment are the
-  // source's: the curves from 1 h on meet the levels from 0.2% on, and the
-  // 0.1 h curve rises from the source's first segment above them.
-  EXPECT_EQ(15, expectIsochronousCurves(c355(), plan, 0.03, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, 3.0));
-  const double hours[] = {0.1, 1, 10, 100, 1000};
-  for (int o = 1; o < 5; ++o)
-    for (int level = 1; level <= 3; ++level) {
-      const BlockOfData& d = set(IC, 0, o);
-      const double strain = d.getTemperature(level + 1), v = valueAt(d, IC, strain);
-      EXPECT_NEAR(valueAt(set(CS, level, 0), CS, hours[o]), v, 0.03 * v) << o << " at " << strain;
-    }
+  // source's.  The curves from 1 h on meet the levels from 0.2% on; at 0.1%
+  // they keep to the elastic line, 62 to 64.6 MPa, below the source's level
+  // of 186 to 228 MPa.  The 0.1 h curve meets its 0.1% and 1% levels and
+  // rises from the source's first segment above the others: 239 MPa at
+  // 0.2% (the level 126.53) and 245 at 0.5% (231.9).
+  const IsochronousPlan plan{kelvin,
+                             {0, 1, 2},
+                             {0.1, 1, 10, 100, 1000},
+                             "T6 temper, ",
+                             {},
+                             {{0, 0, 0.002, 239, 126.53},
+                              {0, 0, 0.005, 245, 231.9},
+                              {0, 1, 0.001, 64.577, 227.535},
+                              {0, 2, 0.001, 63.923, 220.64},
+                              {0, 3, 0.001, 63.013, 213.745},
+                              {0, 4, 0.001, 62, 186.165}}};
+  EXPECT_EQ(15, expectIsochronousCurves(c355(), plan, 0.03));
   EXPECT_EQ(0.002, set(IC, 2, 4).getTemperature(1));
   EXPECT_EQ(3, set(IC, 2, 4).getNumOfEqu());
   for (int q = 1; q < 3; ++q) {

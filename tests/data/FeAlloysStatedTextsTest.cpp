@@ -20,7 +20,7 @@ const StatedTextTable::Row TEXTS[] = {
     {"zDefineFeAlloysP039", 1191, Field::EQUATION, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 0,
      "3.91025641E-19x5 - 1.06958916E-15x4 + 1.17443682E-12x3 - 5.75558159E-10x2 + 1.83859589E-07x + 1.51420693E-07"},
     {"zDefineFeAlloysP134", 1073, Field::NOTE, P::CREEP_RATE, 0, 0, 0,
-     "LL(0.5 inch)LL plate, ASTM B409-73 standard, minimum creep rate"},
+     "LL(0.5 inch)LL plate, ASTM B409-73 specification, minimum creep rate"},
     // 403Nb's notes led by "save data as for 403"; the 416 fatigue notes A kept apart
     // from notes B; TRIP 700's hot-rolled note joined as given
     {"zDefineFeAlloysP094", 10218, Field::NOTE, P::DL_L, 0, -1, 0,

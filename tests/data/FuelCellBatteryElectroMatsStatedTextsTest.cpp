@@ -16,7 +16,7 @@ using P = DefinePropNames;
 // clang-format off
 const StatedTextTable::Row TEXTS[] = {
     {"zDefineFuelCellBatteryElectroMatsP00", 1280, Field::SET_COMPOSITION, P::ELASTIC_MODULUS, 0, 3, 0,
-     "CC(BaTiO3)CC doped with 0.5 Co, 2 Nb (at %), X7R dielectric class"},
+     "CC(BaTiO3)CC doped with 0.5 Co, 2 Nb (at %), X7R specification"},
 };
 const StatedTextTable::RecordRow RECORD_TEXTS[] = {
     {"zDefineFuelCellBatteryElectroMatsP02", 15634, RecordField::ORIENTATION_LABEL, P::SEEBECK_COEFF, 2, 1,

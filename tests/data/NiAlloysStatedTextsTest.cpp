@@ -19,7 +19,7 @@ const StatedTextTable::Row TEXTS[] = {
     {"zDefineNiAlloysP52", 1927, Field::EQUATION, P::CTE, 0, -1, 0,
      "7.703616E-09x + 7.720851E-06"},
     {"zDefineNiAlloysP28", 1873, Field::NOTE, P::CREEP_RATE, 0, 0, 0,
-     "LL(0.5 inch)LL plate, AMS 5536G standard, minimum creep rate"},
+     "LL(0.5 inch)LL plate, AMS 5536G specification, minimum creep rate"},
 };
 // clang-format on
 

@@ -1,7 +1,9 @@
 // The semiconductor and optical materials' texts as their sources state
 // them, where the data had once held fits of their own: FeSe's resistivity
 // and conductivity pair, both segments, and EuSe's heat capacity with its
-// specific heat.
+// specific heat; and ZnS's conductivity note, its two sources named by kind
+// and year, the report's "reference" and the article's "sample" as the
+// note has them.
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
@@ -25,6 +27,10 @@ const StatedTextTable::Row TEXTS[] = {
     // EuSe's heat capacity and specific heat
     {"zDefineSemiCondOpticalMatsP09", 15880, Field::EQUATION, P::HEAT_CAPACITY, 0, -1, 0, "11.195 2.192e-3 -0.15e5 0.0"},
     {"zDefineSemiCondOpticalMatsP09", 15880, Field::EQUATION, P::SPECIFIC_HEAT, 0, -1, 0, "11.195 2.192e-3 -0.15e5 0.0 230.9250"},
+    {"zDefineSemiCondOpticalMatsP05", 2521, Field::NOTE, P::THERMAL_CONDUCTIVITY, 0, -1, 0,
+     "the 1985 China Lake report reference made by chemical vapor deposition, the 1983 journal article sample LL(8 mm)LL thick, "
+     "LL(30 mm)LL diameter disk sample, density of 4.049 g/cm^3, 1 micron grain size, 60% transparency at 5 microns and 46% "
+     "transparency at 10 microns"},
 };
 // clang-format on
 

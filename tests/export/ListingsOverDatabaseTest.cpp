@@ -5,6 +5,10 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +22,10 @@
 #include "loader/DatabaseLoader.h"
 #include "loader/SetUpTabsAndListboxes.h"
 #include "model/Elements.h"
+#include "model/BlockOfData.h"
+#include "model/DataSetOrder.h"
 #include "model/MaterialDisplayName.h"
+#include "model/TransientTree.h"
 #include "tests/export/ExportFileChecks.h"
 #include "tests/support/ProgramRunSupport.h"
 
@@ -96,6 +103,16 @@ std::string propertyFile(const std::string& dir, int p) {
 
 const char* const MATERIALS_FILE = "materials_and_data_v9.95.txt";
 
+// The memory resident in this process (VmRSS) and the heap's bytes in use,
+// in MB.
+double residentMB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, 6, "VmRSS:") == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+double heapInUseMB() { return (double)mallinfo2().uordblks / (1024.0 * 1024.0); }
+
 // The listings of one load, written once for the tests that read them: the
 // trees left unbuilt before and after, and the folders.
 // The pages of the index a search reads: every record's fields in normal
@@ -115,6 +132,9 @@ struct Written {
   // The index pages resident before the property listings and after them,
   // and after the changes files.
   std::vector<bool> residentBefore, residentAfterProperties, residentAfterChanges;
+  // The memory resident and the heap in use before the changes files and
+  // after them (MB).
+  double residentBeforeChanges = 0, residentAfterBothChanges = 0, heapBeforeChanges = 0, heapAfterChanges = 0;
   Written() {
     unbuiltBefore = d.unbuiltTrees();
     materials = d.write(W::MATERIALS_LISTING, d.db.materials);
@@ -124,8 +144,12 @@ struct Written {
     properties = d.write(W::PROPERTY_LISTINGS, d.db.materials);
     residentAfterProperties = DeferredSetSources::residentIndexPages();
     unbuiltAfter = d.unbuiltTrees();
+    residentBeforeChanges = residentMB();
+    heapBeforeChanges = heapInUseMB();
     changesText = d.write(W::CHANGES_TEXT, d.db.materials) + CHANGES_TEXT;
     changesPage = d.write(W::CHANGES_HTML, d.db.materials) + CHANGES_PAGE;
+    residentAfterBothChanges = residentMB();
+    heapAfterChanges = heapInUseMB();
     residentAfterChanges = DeferredSetSources::residentIndexPages();
     unbuiltAfterChanges = d.unbuiltTrees();
   }
@@ -164,6 +188,19 @@ TEST(ListingsOverDatabase, TheChangesFilesBuildNoDataTree) {
   EXPECT_EQ(w.unbuiltAfterChanges, w.unbuiltAfter);
   EXPECT_NE(bytesOf(w.changesText).find(" new materials, "), std::string::npos);
   EXPECT_NE(bytesOf(w.changesPage).find("return to listing"), std::string::npos);
+}
+
+// The changes files hold their texts (megabytes for the page) only while
+// they write them: the heap kept the room the texts took, and the page
+// left 3 to 4 MB more resident to the end of the program.  The memory the
+// changes leave resident is what they leave in the heap, and no more.
+TEST(ListingsOverDatabase, TheChangesFilesGiveBackTheMemoryTheirTextsTook) {
+  const Written& w = written();
+  ASSERT_GT(w.residentBeforeChanges, 0.0);
+  const double kept = w.residentAfterBothChanges - w.residentBeforeChanges;
+  const double inHeap = w.heapAfterChanges - w.heapBeforeChanges;
+  EXPECT_LT(kept - inHeap, 0.5) << "MB resident: " << w.residentBeforeChanges << " -> " << w.residentAfterBothChanges
+                                << ", in the heap: " << w.heapBeforeChanges << " -> " << w.heapAfterChanges;
 }
 
 // The listings and the changes files read the whole index and hand its
@@ -243,4 +280,73 @@ TEST(ListingsOverDatabase, RealRecordsKeepTheirEntries) {
   const std::string materials = bytesOf(written().materials + MATERIALS_FILE);
   EXPECT_NE(materials.find("\nPhosphorus\t\t\t\tD*\t\tTC\tSH\tHC\t\t\t\t\t\tVis" + std::string(38, '\t') + "VP\t\n"),
             std::string::npos);
+}
+
+namespace {
+
+// What a record's data sets hold, read from its tree (which a first read
+// builds).
+std::string setsOf(const Material& m) {
+  std::string text;
+  DataSetOrder::walk(m, [&text](const DataSetOrder::Level& level) {
+    if (const BlockOfData* d = level.dataSet())
+      text += std::string(d->getAddEditHistoryVersionStr().text()) + " " + d->getEquation(0).text() + " " +
+              std::to_string(d->getTemperature(0)) + "\n";
+    return true;
+  });
+  return text;
+}
+
+}  // namespace
+
+// A pass over many records that must read some from their trees (a record
+// the index cannot show) built each tree the load had left unbuilt and
+// kept it.  Read in a TransientTree, the tree is dropped again, and built
+// again it reads the same; a tree built before stays, and so does one the
+// record changed (it is no longer the compiled one).
+TEST(ListingsOverDatabase, ATreeAPassHadToBuildIsDroppedAgainAndReadsTheSame) {
+  Database d;
+  // Records the load left unbuilt with a data set added or revised since
+  // 9.93, which the changes list.
+  auto changedSince993 = [](const RecordIndex::Record& r) {
+    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p)
+      for (const RecordIndex::Set s : r.sets(p))
+        if (BlockOfData::lastAddEditHistoryVersion(s.history().str()) > 993) return true;
+    return false;
+  };
+  std::vector<FXint> deferred;
+  for (FXint i = 0; i <= d.db.lastDatabaseIndex && deferred.size() < 2; ++i)
+    if (d.db.materials[i].hasDeferredTree() && changedSince993(RecordIndex::of(d.db.materials[i])))
+      deferred.push_back(i);
+  ASSERT_EQ(deferred.size(), 2u);
+  const Material& m = d.db.materials[deferred[0]];
+  std::string inThePass;
+  {
+    const TransientTree tree(m);
+    inThePass = setsOf(m);
+    EXPECT_FALSE(m.hasDeferredTree());
+  }
+  ASSERT_FALSE(inThePass.empty());
+  EXPECT_TRUE(m.hasDeferredTree()) << "the pass kept the tree it built";
+  EXPECT_TRUE(RecordIndex::of(m));
+  EXPECT_EQ(setsOf(m), inThePass);  // built again, and kept: no pass
+  ASSERT_FALSE(m.hasDeferredTree());
+  {
+    const TransientTree tree(m);
+    EXPECT_EQ(setsOf(m), inThePass);
+  }
+  EXPECT_FALSE(m.hasDeferredTree()) << "a tree built before the pass was dropped";
+
+  Material& changed = d.db.materials[deferred[1]];
+  {
+    const TransientTree tree(changed);
+    changed.setFullName("A record changed while it was read");
+  }
+  EXPECT_FALSE(changed.hasDeferredTree());
+  EXPECT_FALSE(setsOf(changed).empty());
+
+  const long unbuilt = d.unbuiltTrees();
+  const std::string page = bytesOf(d.write(W::CHANGES_HTML, d.db.materials) + CHANGES_PAGE);
+  EXPECT_NE(page.find("A record changed while it was read"), std::string::npos) << "it has changes since 9.93";
+  EXPECT_EQ(d.unbuiltTrees(), unbuilt);
 }

@@ -18,6 +18,7 @@
 #include "catalog/ListBoxIDs.h"
 #include "export/MakeWebPages.h"
 #include "export/WriteMaterialListingsFiles.h"
+#include "tests/support/KilledListing.h"
 #include "tests/support/ProgramRunSupport.h"
 
 namespace {
@@ -411,4 +412,24 @@ TEST_F(Listings, AtMost5000MaterialsAreListedAndMoreIsReported) {
   EXPECT_EQ(str(writer.getStatusString()), "Too many materials");
   const std::string text = readFile(dir + "changes_v9.95.txt");
   EXPECT_NE(text.find("\n5000 new materials,"), std::string::npos);  // written with the first 5000
+}
+
+// A listing run killed half-way left its unfinished files in the listing
+// folder, hidden, and every later run left them there.  The next run
+// removes them, and no other file: a user's own hidden file stays, and
+// so do the files the killed run had finished.
+TEST_F(Listings, ARunRemovesTheUnfinishedFilesOfARunKilledHalfWay) {
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  const std::vector<std::string> left = KilledListing::leaveUnfinishedFiles(dir);
+  ASSERT_FALSE(left.empty()) << "the run was not caught half-way";
+  const std::string own = dir + ".my_notes.txt";
+  KilledListing::leaveOwnFile(own, "mine\n");
+  const std::string finished = dir + W::getFileName(0, "9.95").text();
+  ASSERT_FALSE(readFile(finished).empty()) << "the first file was not finished before the kill";
+  for (const W::FileTypes type : {W::MATERIALS_LISTING, W::CHANGES_TEXT}) {
+    write(type);
+    EXPECT_TRUE(KilledListing::unfinishedIn(dir).empty()) << "left after listing " << type << ": " << left[0];
+  }
+  EXPECT_EQ(readFile(own), "mine\n");
+  EXPECT_FALSE(readFile(finished).empty());
 }

@@ -97,9 +97,45 @@ TEST_F(NumericData, ShortGridIsSpreadToOneHundredPointsExceptForPlots) {
 
   d.iteration.makingPlotData = true;
   x = d.make().samplePoints();
-  ASSERT_EQ(x.size(), 24u);
-  EXPECT_EQ(x[22], 300.0 + 22 * 30.0);
+  ASSERT_EQ(x.size(), 25u);  // 300 to 990, then the top
+  EXPECT_EQ(x[23], 300.0 + 23 * 30.0);
   EXPECT_EQ(x.back(), 1000.0);  // the step does not divide the range
+}
+
+// A table holds every point of its grid below the top and then the top:
+// the last point of the grid had been moved onto the top (960 -> 1000 for
+// a step of 30, the grid's 990 not written).  Where the step divides the
+// range the last point is the top, once; a plot curve still ends on the
+// top in place of its last point.
+TEST_F(NumericData, TableHoldsEveryPointOfItsGridAndThenTheTop) {
+  struct Case {
+    double lo, hi, step;
+    bool plot;
+    size_t points;
+    double beforeTop;
+  } cases[] = {
+      {300.0, 1000.0, 30.0, false, 25, 990.0},      // 23.3 steps
+      {300.0, 1000.0, 35.0, false, 21, 965.0},      // 20 steps: the 21st point is the top
+      {300.0, 305.0, 30.0, false, 2, 300.0},        // narrower than a step: its ends
+      {300.0, 1000.0, 30.0, true, 24, 960.0},       // a plot curve
+      {0.0, 4998.5, 1.0, false, 5000, 4998.0},      // the most points a grid holds
+      {0.0, 1000.0, 1000.0 / 4999.0, false, 5000, 1000.0 - 1000.0 / 4999.0},
+  };
+  for (const Case& c : cases) {
+    DataSet d;
+    d.bounds = {c.lo, c.hi};
+    d.iteration.makingPlotData = true;  // the grid as told, however few its points
+    d.iteration.temperatureIncrementForData = c.step;
+    d.asArrays = c.plot;
+    const std::vector<double> x = d.make().samplePoints();
+    const std::string what = std::to_string(c.hi) + " in steps of " + std::to_string(c.step);
+    ASSERT_EQ(x.size(), c.points) << what;
+    EXPECT_EQ(x.front(), c.lo) << what;
+    EXPECT_EQ(x.back(), c.hi) << what;
+    EXPECT_NEAR(x[x.size() - 2], c.beforeTop, 1e-6) << what;
+    for (size_t i = 1; i + 1 < x.size(); ++i) ASSERT_NEAR(x[i] - x[i - 1], c.step, 1e-6) << what << " at " << i;
+    if (!c.plot) EXPECT_EQ(lines(d.text()).size(), c.points) << what;
+  }
 }
 
 TEST_F(NumericData, FahrenheitIncrementIsTakenInKelvinSteps) {

@@ -11,6 +11,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
@@ -201,24 +202,32 @@ void dispatchUntilTaken(const XEvent& sent) {
   }
 }
 
-void sendPointer(FXWindow* window, int type, int x, int y, int button) {
-  if (!g_app || !window || !window->id()) return;
-  settle();
+// An event of the pointer or the keyboard for `window`, its fields as the
+// server fills them (a button's and a key's event are laid out alike).
+XEvent inputEvent(int type, FXWindow* window) {
   XEvent ev;
   std::memset(&ev, 0, sizeof(ev));
-  FXint rootX = 0, rootY = 0;
-  window->translateCoordinatesTo(rootX, rootY, g_app->getRootWindow(), x, y);
   XButtonEvent& b = ev.xbutton;
   b.type = type;
   b.display = display();
   b.window = (Window)window->id();
   b.root = DefaultRootWindow(display());
   b.time = serverTime();
+  b.same_screen = True;
+  return ev;
+}
+
+void sendPointer(FXWindow* window, int type, int x, int y, int button) {
+  if (!g_app || !window || !window->id()) return;
+  settle();
+  XEvent ev = inputEvent(type, window);
+  FXint rootX = 0, rootY = 0;
+  window->translateCoordinatesTo(rootX, rootY, g_app->getRootWindow(), x, y);
+  XButtonEvent& b = ev.xbutton;
   b.x = x;
   b.y = y;
   b.x_root = rootX;
   b.y_root = rootY;
-  b.same_screen = True;
   if (type == ButtonPress && button <= 3) {  // not the wheel
     // The loop takes two presses of a button within its double-click time
     // for a double click, wherever they are: a press of these helpers says
@@ -459,6 +468,84 @@ const char* screenshotDir() { return std::getenv("VORU_SCREENSHOT_DIR"); }
 
 void screenshotWhenAsked(const char* fileName) {
   if (const char* dir = screenshotDir()) saveScreenshot((std::string(dir) + "/" + fileName).c_str());
+}
+
+}  // namespace GuiTest
+
+namespace GuiTest {
+
+namespace {
+
+// One key event of `keysym` sent through the server to the shell of
+// `window`, which the loop gives to the shell's focused widget as it gives
+// a real key; false when the server's keyboard has no key for it.
+bool sendKey(FXWindow* window, int type, FXuint keysym, FXuint state) {
+  if (!g_app || !window || !window->id()) return false;
+  FXWindow* shell = window->getShell();
+  const KeyCode code = XKeysymToKeycode(display(), (KeySym)keysym);
+  if (!code) return false;
+  XEvent ev = inputEvent(type, shell);
+  ev.xkey.state = state;
+  ev.xkey.keycode = code;
+  XSendEvent(display(), (Window)shell->id(), True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &ev);
+  g_app->flush(true);
+  dispatchUntilTaken(ev);
+  takeWhatTheServerSent();
+  return true;
+}
+
+// The shell of `window` takes the keyboard's focus, as when the user
+// clicks into it.
+void focusShell(FXWindow* window) {
+  FXWindow* shell = window->getShell();
+  XEvent ev;
+  std::memset(&ev, 0, sizeof(ev));
+  ev.xfocus.type = FocusIn;
+  ev.xfocus.display = display();
+  ev.xfocus.window = (Window)shell->id();
+  ev.xfocus.mode = NotifyNormal;
+  ev.xfocus.detail = NotifyNonlinear;
+  XSendEvent(display(), (Window)shell->id(), False, FocusChangeMask, &ev);
+  g_app->flush(true);
+  takeWhatTheServerSent();
+}
+
+}  // namespace
+
+bool pressKey(FXWindow* window, FXuint keysym, FXuint state) {
+  if (!g_app || !window || !window->id()) return false;
+  settle();
+  focusShell(window);
+  const unsigned int xState = ((state & SHIFTMASK) ? ShiftMask : 0) | ((state & CONTROLMASK) ? ControlMask : 0);
+  return sendKey(window, KeyPress, keysym, xState) && sendKey(window, KeyRelease, keysym, xState);
+}
+
+bool typeText(FXWindow* window, const std::string& text) {
+  for (char c : text) {
+    const KeySym sym = (KeySym)(unsigned char)c;
+    const KeyCode code = XKeysymToKeycode(display(), sym);
+    // A character on the key's second level needs Shift.
+    const bool shifted = code && XkbKeycodeToKeysym(display(), code, 0, 0) != sym;
+    if (!pressKey(window, (FXuint)sym, shifted ? SHIFTMASK : 0)) return false;
+  }
+  return true;
+}
+
+void clickCloseBox(FXTopWindow* window) {
+  if (!g_app || !window || !window->id()) return;
+  settle();
+  XEvent ev;
+  std::memset(&ev, 0, sizeof(ev));
+  ev.xclient.type = ClientMessage;
+  ev.xclient.display = display();
+  ev.xclient.window = (Window)window->id();
+  ev.xclient.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = (long)XInternAtom(display(), "WM_DELETE_WINDOW", False);
+  ev.xclient.data.l[1] = (long)serverTime();
+  XSendEvent(display(), (Window)window->id(), False, NoEventMask, &ev);
+  g_app->flush(true);
+  takeWhatTheServerSent();
 }
 
 }  // namespace GuiTest

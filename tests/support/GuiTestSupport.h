@@ -80,6 +80,19 @@ int countPixelsOtherThan(FXWindow* window, std::initializer_list<FXColor> colors
 void turnWheel(FXWindow* window, int notches);
 /// A click of the left button at (x, y) of `window` (clickPointer).
 void clickAt(FXWindow* window, int x, int y);
+
+/// A key as the user presses and releases it while `window`'s shell has
+/// the keyboard's focus: the events go through the display server, and the
+/// loop gives them to the shell's focused widget as it gives a real key's.
+/// `keysym` is a KEY_ code of fxkeys.h, `state` of SHIFTMASK and
+/// CONTROLMASK; false when the server's keyboard has no such key.
+bool pressKey(FXWindow* window, FXuint keysym, FXuint state = 0);
+/// A text typed so, one key a character (with Shift where the character
+/// asks for it).
+bool typeText(FXWindow* window, const std::string& text);
+/// A click on the close box of the window's title bar, as the window
+/// manager reports it: WM_DELETE_WINDOW through the display server.
+void clickCloseBox(FXTopWindow* window);
 /// The colour the server shows at (x, y) of a mapped window: what the
 /// user sees there (0 when it cannot be read).
 FXColor pixelOnScreen(FXWindow* window, int x, int y);

@@ -214,12 +214,13 @@ TEST(UserMatDataSet, TypedTextsAreReadByTheCheckedReader) {
     const char* message;  // empty: stored
   } cases[] = {
       {1, "293", "", "2", ""},
-      {1, "293K", "", "2", ""},  // the number at its start
+      {1, " 293 ", "", "2", ""},
+      {1, "293K", "", "2", "The reference temperature must be a number."},  // the whole field
       {1, "nan", "", "2", "The reference temperature must be a number."},
       {1, "0x1p8", "", "2", "The reference temperature must be a number."},
       {1, "1e999", "", "2", "The reference temperature is too large."},
-      {39, "293", "nan", "2", CREEP},
-      {39, "293", "0x10", "2", CREEP},
+      {39, "293", "nan", "2", "The creep time must be a number."},
+      {39, "293", "0x10", "2", "The creep time must be a number."},
       {39, "293", "1e999", "2", CREEP},
       {1, "293", "", "0x10", CHECK},
       {1, "293", "", "nan", CHECK},

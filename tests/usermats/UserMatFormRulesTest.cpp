@@ -127,11 +127,12 @@ TEST(UserMatZones, ReadsBoundsAndRefusesBadZones) {
 // A typed bound is the whole of its field, read by the checked reader: a
 // text that is no number is refused with the field's message ("abc",
 // "12abc", "1e" and an empty field had been taken as 0 K, "nan" as a bound,
-// "1e999" as an infinite one, "0x10" as 16).  A coefficient is the number at
-// its start (0 when it has none), read the same way.
+// "1e999" as an infinite one, "0x10" as 16).  A coefficient is the whole of
+// its field too (0 when it is empty; "2abc" had been taken as 2).
 TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
   const char* notANumber = "The minimum temperature must be a number.";
   const char* maxNotANumber = "The maximum temperature must be a number.";
+  const UserMatZones::Field C3 = UserMatZones::coefficientField(3);
   const struct Case {
     const char *min, *max, *c3;
     const char* message;  // empty: read
@@ -142,7 +143,8 @@ TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
       {" 100 ", "3e2", "2", "", UserMatZones::NO_FIELD, 100, 300},   // blanks around it
       {"0", "+300.5", "2", "", UserMatZones::NO_FIELD, 0, 300.5},
       {"-0", "300", "2", "", UserMatZones::NO_FIELD, 0, 300},
-      {"100", "300", "2abc", "", UserMatZones::NO_FIELD, 100, 300},  // a coefficient: the number at its start
+      {"100", "300", "2abc", "The coefficient C3 must be a number.", C3, 0, 0},  // a coefficient: its whole field
+      {"100", "300", " 2 ", "", UserMatZones::NO_FIELD, 100, 300},
       {"100", "300", "", "At least 1 coefficient must be non-zero.", UserMatZones::C0_FIELD, 0, 0},
       {"abc", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
       {"12abc", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
@@ -165,9 +167,9 @@ TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
       {"100", "-1e999", "2", "The minimum temperature must be less than the maximum temperature.",
        UserMatZones::MAX_FIELD, 0, 0},
       {"100", "0x1p9", "2", maxNotANumber, UserMatZones::MAX_FIELD, 0, 0},
-      {"100", "300", "0x1p-2", "The coefficient C3 must be a number.", UserMatZones::C0_FIELD, 0, 0},
-      {"100", "300", "-1e999", "The coefficient C3 is too large.", UserMatZones::C0_FIELD, 0, 0},
-      {"100", "300", "NaN", "The coefficient C3 must be a number.", UserMatZones::C0_FIELD, 0, 0},
+      {"100", "300", "0x1p-2", "The coefficient C3 must be a number.", C3, 0, 0},
+      {"100", "300", "-1e999", "The coefficient C3 is too large.", C3, 0, 0},
+      {"100", "300", "NaN", "The coefficient C3 must be a number.", C3, 0, 0},
   };
   for (const Case& c : cases) {
     UserMatForm f;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -361,5 +362,136 @@ TEST_F(OrientationsOnTheDatabase, AllOrientationsTableIsToldAndLeavesTheWindow) 
     std::stringstream written;
     written << in.rdbuf();
     EXPECT_EQ(written.str(), table + "\n\n\n" + table);
+  });
+}
+
+namespace {
+
+constexpr int LIQUID = 1;  ///< the phase of the isobars
+
+// The Data format and the density of the liquid, whose isobars run over
+// different ranges.
+void chooseLiquidDensity(MaterialDataForm* sheet) {
+  GuiTest::clickPointer(sheet->getFormatButton(UO::DATA_FORMAT), 4, 4);
+  click(sheet->getPropertyButton(DefinePropNames::DENSITY));
+  click(sheet->getPhaseButton(LIQUID));
+  ASSERT_TRUE(sheet->getPhaseButton(LIQUID)->getCheck());
+}
+
+// The sheet's "Data" tab brought forward and drawn.
+void showDataTabOf(MaterialDataForm* sheet) {
+  static_cast<FXTabBook*>(sheet->getTab(MaterialDataForm::DATA_TAB)->getParent())
+      ->setCurrent(MaterialDataForm::DATA_TAB);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+}
+
+// The iteration dialog with an increment typed into it, accepted with its
+// OK button.
+ModalDriver::Action typeIncrementAndAccept(const char* increment) {
+  return [increment](FXTopWindow* modal) {
+    auto* dialog = static_cast<IterationDialog*>(modal);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    FXTextField* field = dialog->getIncrementField();
+    field->setText("");
+    field->setFocus();
+    ASSERT_TRUE(GuiTest::typeText(field, increment));
+    ASSERT_STREQ(field->getText().text(), increment);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    click(buttonLabelled(dialog, "OK"));
+  };
+}
+
+// The temperatures of one column block of a side-by-side table: a block is
+// a line and a separator, or two separators where it has no line left, so
+// that its temperature is field 2 k of a row cut at the separator.
+std::vector<double> blockTemperatures(const std::vector<std::string>& rows, size_t block, const std::string& sep) {
+  std::vector<double> t;
+  for (const std::string& row : rows) {
+    std::vector<std::string> fields;
+    for (size_t at = 0, next; at < row.size(); at = next + sep.size()) {
+      next = row.find(sep, at);
+      if (next == std::string::npos) next = row.size();
+      fields.push_back(row.substr(at, next - at));
+    }
+    if (fields.size() > 2 * block && !fields[2 * block].empty()) t.push_back(std::atof(fields[2 * block].c_str()));
+  }
+  return t;
+}
+
+// Every step of a table's temperatures but the last is the increment, and
+// the last is no longer: each point of the grid the dialog tells is
+// written below the top, then the top.
+void expectEveryStepOfTheGrid(const std::vector<double>& t, double increment, const std::string& what) {
+  ASSERT_GE(t.size(), 2u) << what;
+  const double printed = 0.006;  // two decimals on each side of a step
+  for (size_t i = 1; i + 1 < t.size(); ++i)
+    EXPECT_NEAR(t[i] - t[i - 1], increment, printed) << what << ": " << t[i - 1] << " -> " << t[i];
+  const double last = t.back() - t[t.size() - 2];
+  EXPECT_GT(last, 0.0) << what;
+  EXPECT_LE(last, increment + printed) << what << ": " << t[t.size() - 2] << " -> " << t.back();
+}
+
+}  // namespace
+
+// "Output all orientations data..." of the density isobars in Fahrenheit,
+// increment 10 F: each block ran 10 F apart up to its last step before its
+// top and then jumped onto the top (121.73 -> 140.00, a step of 18.27: the
+// point 131.73 of the grid the dialog told was not written).  Now every
+// point of the grid is written, then the top; the blocks stay side by side.
+TEST_F(OrientationsOnTheDatabase, AllOrientationsTablesHoldEveryPointOfTheGridAndThenTheirTop) {
+  __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::FAHRENHEIT);
+  openSheet([&](FXTopWindow* modal) {
+    auto* sheet = static_cast<MaterialDataForm*>(modal);
+    chooseLiquidDensity(sheet);
+    MD::expect("IterationDialog", typeIncrementAndAccept("10"));
+    press(sheet->getAllOrientationsCommand());
+    ASSERT_EQ(MD::pending(), 0);
+    const std::string table = dataTab(sheet);
+    const std::vector<std::string> rows = linesOf(table);
+    // The rows of 121.73, 131.73 and 140.00 in sight.
+    FXText* shown = sheet->getText(MaterialDataForm::DATA_TAB);
+    const size_t row8 = table.find("\n101.73");
+    shown->setTopLine(row8 == std::string::npos ? 0 : (FXint)row8 + 1);
+    showDataTabOf(sheet);
+    GuiTest::screenshotWhenAsked("all_orientations_every_point_of_the_grid.png");
+    const std::string sep = "   ";
+    std::vector<double> tops;
+    for (size_t block = 0;; ++block) {
+      const std::vector<double> t = blockTemperatures(rows, block, sep);
+      if (t.empty()) break;
+      expectEveryStepOfTheGrid(t, 10.0, "block " + std::to_string(block));
+      tops.push_back(t.back());
+    }
+    ASSERT_GE(tops.size(), 6u);
+    for (double top : {140.00, 170.33, 242.33, 278.33, 296.33, 386.33})
+      EXPECT_NE(std::find(tops.begin(), tops.end(), top), tops.end()) << "no block ends at " << top;
+  });
+}
+
+// The Display of one isobar with an increment of 1 F, which gives the
+// table its steps (more than the hundred rows a table has at least): it
+// ended 138.73 -> 140.00 for the grid's 139.73.
+TEST_F(OrientationsOnTheDatabase, DisplayWithAnIncrementHoldsEveryPointOfTheGridAndThenTheTop) {
+  __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::FAHRENHEIT);
+  openSheet([&](FXTopWindow* modal) {
+    auto* sheet = static_cast<MaterialDataForm*>(modal);
+    chooseLiquidDensity(sheet);
+    click(sheet->getOrientationButton(0));  // 1 bar
+    ASSERT_TRUE(sheet->getOrientationButton(0)->getCheck());
+    MD::expect("IterationDialog", typeIncrementAndAccept("1"));
+    press(sheet->getDisplayButton());
+    ASSERT_EQ(MD::pending(), 0);
+    const std::string text = dataTab(sheet);
+    FXText* shown = sheet->getText(MaterialDataForm::DATA_TAB);
+    shown->setTopLine(shown->getLength());  // the top of the table in sight
+    showDataTabOf(sheet);
+    GuiTest::screenshotWhenAsked("display_every_point_of_the_grid.png");
+    std::vector<double> t;
+    for (const std::string& line : linesOf(text)) t.push_back(std::atof(line.c_str()));
+    ASSERT_GT(t.size(), 100u) << text;
+    EXPECT_NEAR(t.front(), 31.73, 1e-9);
+    EXPECT_NEAR(t.back(), 140.00, 1e-9);
+    EXPECT_NEAR(t[t.size() - 2], 139.73, 1e-9);
+    expectEveryStepOfTheGrid(t, 1.0, "1 bar");
   });
 }

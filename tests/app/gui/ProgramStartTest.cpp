@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/GuiTestSupport.h"
+#include "support/KilledListing.h"
 #include "support/KilledSave.h"
 #include "support/ProgramRunSupport.h"
 
@@ -112,6 +113,28 @@ TEST(ProgramStart, RemovesAKilledSavesTemporaryFileAndNoFileOfTheUsers) {
   struct stat info;
   EXPECT_NE(stat((folder + "/" + stale).c_str(), &info), 0) << stale << " was left";
   EXPECT_EQ(firstLine(folder + "/voru.ini"), "<version>9.95");
+}
+
+// A listing run killed half-way left its unfinished files in the listing
+// folder, and every start left them there (18 files, 2.19 MB after 15
+// kills).  The start removes them as it removes those beside the settings,
+// and no file of the user's there.
+TEST(ProgramStart, RemovesTheUnfinishedFilesOfAListingRunKilledHalfWay) {
+  const std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  const std::string folder = home + "/VORU_WEXO/mats_and_props/";
+  ASSERT_EQ(mkdir((home + "/VORU_WEXO").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const std::vector<std::string> left = KilledListing::leaveUnfinishedFiles(folder);
+  ASSERT_FALSE(left.empty()) << "the run was not caught half-way";
+  const std::string own = folder + ".changes_v9.95.txt.before";
+  KilledListing::leaveOwnFile(own, "my copy\n");
+  EXPECT_EQ(runAndClose(home), 0);
+  for (const std::string& name : left) {
+    struct stat info;
+    EXPECT_NE(stat((folder + name).c_str(), &info), 0) << name << " was left";
+  }
+  EXPECT_EQ(readAll(own), "my copy\n");
 }
 
 // A user-material file with a name far longer than the file allows once

@@ -276,14 +276,19 @@ TEST_F(Dialogs, LarsonMillerFormGivesOneStressForATemperatureAndATime) {
   GuiTest::runEventsFor(200);
   GuiTest::screenshotWhenAsked("larson_miller_form.png");
 
-  // Far too hot: every time on the curve is below a minute; the table stays empty.
+  // Far too hot: every time on the curve is below a minute; no row, and
+  // the form says so.
   form->getTemperatureField()->setText("5000");
   form->getTimeField()->setText("");
   ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) {  // outside the fitted range
     box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
   });
-  EXPECT_TRUE(form->display(false));
+  std::string said;
+  ModalDriver::expectMessageBox(nullptr, &said);
+  EXPECT_FALSE(form->display(false));
+  EXPECT_NE(said.find("Your values are out of range."), std::string::npos) << said;
   EXPECT_STREQ(form->getResults()->getText().text(), "");
+  EXPECT_FALSE(form->getWriteButton()->isEnabled());
 
   bool showUnits = false;
   FXString temperature, time, path;
@@ -369,4 +374,49 @@ TEST_F(Dialogs, LarsonMillerFormSaysATypedTemperatureOrTimeIsTooHigh) {
   GuiTest::screenshotWhenAsked("larson_miller_typed_inputs.png");
   delete form;
   __global_unitsIndexClass = unitsBefore;
+}
+
+// A time alone so short that C + log10 t is not above 0 (C = 20, 1e-21 h
+// and 1e-25 h): every sample of the curve lies on it, yet none gives a
+// temperature.  The results stayed blank without a word while "Write to
+// file" and "Append to file" came on, and Write then said "You must first
+// display the data...".  Now the form says "Your values are out of range."
+// and leaves both buttons off, also after a display that gave rows.
+TEST_F(Dialogs, LarsonMillerFormSaysAnEmptyResultIsOutOfRangeAndLeavesTheFileButtonsOff) {
+  LMPForm* form = larsonMillerForm("", "100");
+  auto pressDisplay = [form] {
+    FXButton* display = form->getDisplayButton();
+    GuiTest::clickPointer(display, display->getWidth() / 2, display->getHeight() / 2);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
+  };
+  ModalDriver::expect("IterationDialog", ModalDriver::accept);
+  pressDisplay();
+  ASSERT_EQ(ModalDriver::pending(), 0);
+  ASSERT_FALSE(form->getResults()->getText().empty());
+  ASSERT_TRUE(form->getWriteButton()->isEnabled());
+  for (const char* time : {"1e-21", "1e-25"}) {
+    FXTextField* field = form->getTimeField();
+    field->setText("");
+    field->setFocus();
+    ASSERT_TRUE(GuiTest::typeText(field, time));
+    ASSERT_STREQ(field->getText().text(), time);
+    std::string title, said;
+    ModalDriver::expect("IterationDialog", ModalDriver::accept);
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      title = box->getTitle().text();
+      said = ModalDriver::textOf(box);
+      GuiTest::runEventsFor(200);
+      GuiTest::screenshotWhenAsked("larson_miller_values_out_of_range.png");
+      ModalDriver::accept(box);
+    });
+    pressDisplay();
+    EXPECT_EQ(ModalDriver::pending(), 0) << time;
+    EXPECT_EQ(title, "Error") << time;
+    EXPECT_NE(said.find("Your values are out of range."), std::string::npos) << time << ": " << said;
+    EXPECT_STREQ(form->getResults()->getText().text(), "") << time;
+    EXPECT_FALSE(form->getWriteButton()->isEnabled()) << time;
+    EXPECT_FALSE(form->getAppendButton()->isEnabled()) << time;
+  }
+  GuiTest::screenshotWhenAsked("larson_miller_file_buttons_off.png");
+  delete form;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
 #include "support/GuiTestSupport.h"
 #include "support/DialogTestActions.h"
@@ -807,4 +808,216 @@ TEST_F(FirstSize, TheUserFieldTableEndsInsideTheWindow) {
   EXPECT_STREQ(joined.text(), "(for more details see Working_with_User_Materials.pdf)");
   EXPECT_LE(caption->getFont()->getTextWidth(caption->getText().section('\n', 0)), caption->getWidth());
   EXPECT_LE(inView(caption).x + caption->getWidth(), pane->getViewportWidth());
+}
+
+// Each coefficient, the reference temperature and the metadata are their
+// fields read whole, as the zone bounds are: a text with anything after its
+// number is refused with the field's name, the field given the focus and
+// nothing stored ("12abc" had been stored as 12, "1e" as 1, "5 6" as 5).
+TEST_F(Editor, TypedNumbersThatAreNoNumberAreRefusedWithTheFieldsName) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Typed");
+  FXButton* save = dialog->getSaveDataSetButton();
+  struct Case {
+    FXTextField* field;
+    const char* typed;
+    std::string message;
+  };
+  // Typed into its field, saved: refused, the field focused, nothing stored.
+  auto refused = [&](const Case& c, int p) {
+    const FXString before = c.field->getText();
+    c.field->setText("");
+    c.field->setFocus();
+    ASSERT_TRUE(GuiTest::typeText(c.field, c.typed)) << c.typed;
+    ASSERT_STREQ(c.field->getText().text(), c.typed);
+    std::string title, text;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      title = box->getTitle().text();
+      text = ModalDriver::textOf(box);
+      if (std::string(c.typed) == "12abc" && p == CONDUCTIVITY) {
+        GuiTest::runUntilMappedAndIdle(box);
+        GuiTest::screenshotWhenAsked("add_material_coefficient_12abc_refused.png");
+      }
+      ModalDriver::accept(box);
+    });
+    dialog->getNameText()->setFocus();
+    GuiTest::clickAt(save, save->getWidth() / 2, save->getHeight() / 2);
+    GuiTest::runEventsFor(30);
+    EXPECT_EQ(title, "Input error") << c.typed;
+    EXPECT_NE(text.find(c.message), std::string::npos) << c.typed << ": " << text;
+    EXPECT_TRUE(c.field->hasFocus()) << c.typed;
+    EXPECT_FALSE(dialog->getMaterialToAddEdit().getAvailableProperty(p)) << c.typed;
+    c.field->setText(before);
+  };
+
+  property(CONDUCTIVITY);
+  eqnType(UserMatEquationTypes::POLYNOMIAL);
+  // Two zones: a refusal names the zone too.
+  FXArrowButton* more = dialog->getMoreZonesArrow();
+  GuiTest::clickAt(more, more->getWidth() / 2, more->getHeight() / 2);
+  ASSERT_STREQ(dialog->getNumberOfEquationsField()->getText().text(), "2");
+  dialog->getZoneMinField(0)->setText("300");
+  dialog->getZoneMaxField(0)->setText("600");
+  dialog->getZoneMaxField(1)->setText("900");
+  dialog->getCoefficientField(0, 0)->setText("1.5");
+  dialog->getCoefficientField(1, 0)->setText("2.5");
+  const Case coefficients[] = {
+      {dialog->getCoefficientField(0, 3), "12abc", "The coefficient C3 of zone 1 must be a number."},
+      {dialog->getCoefficientField(0, 0), "5 6", "The coefficient C0 of zone 1 must be a number."},
+      {dialog->getCoefficientField(1, 6), "1e", "The coefficient C6 of zone 2 must be a number."},
+      {dialog->getCoefficientField(1, 1), "1e999", "The coefficient C1 of zone 2 is too large."},
+  };
+  for (const Case& c : coefficients) refused(c, CONDUCTIVITY);
+  // Blanks around a number are no part of it.
+  dialog->getCoefficientField(0, 3)->setText(" 2e-3 ");
+  GuiTest::clickAt(save, save->getWidth() / 2, save->getHeight() / 2);
+  GuiTest::runEventsFor(30);
+  const Material saved = dialog->getMaterialToAddEdit();
+  ASSERT_TRUE(saved.getAvailableProperty(CONDUCTIVITY));
+  EXPECT_NE(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getEquation(0).find("2.000000000000E-03"), -1)
+      << saved.getProperty(CONDUCTIVITY)->getPhase(0)->getEquation(0).text();
+
+  // Isochronous creep has a reference temperature and a creep time.
+  property(39);
+  cell(0, 0, "0.1");
+  cell(0, 1, "1");
+  cell(1, 0, "0.2");
+  cell(1, 1, "2");
+  dialog->getMetaDataField()->setText("100");
+  ASSERT_TRUE(GuiTest::isViewable(dialog->getMetaDataField()));
+  const Case fields[] = {
+      {dialog->getReferenceTemperatureField(), "293K", "The reference temperature must be a number."},
+      {dialog->getReferenceTemperatureField(), "2 93", "The reference temperature must be a number."},
+      {dialog->getMetaDataField(), "12abc", "The creep time must be a number."},
+      {dialog->getMetaDataField(), "1e", "The creep time must be a number."},
+  };
+  for (const Case& c : fields) refused(c, 39);
+}
+
+// A session that stored something asks before Cancel, Escape or the close
+// box ends it: No keeps the window and what it holds, Yes leaves it without
+// handing anything back (each had thrown the stored data sets away without
+// a word).  A session that stored nothing, or saved what it loaded
+// unchanged, leaves at once.
+TEST_F(Editor, LeavingWithoutOkAsksBeforeStoredChangesAreDiscarded) {
+  enum Way { CANCEL_BUTTON, ESCAPE_KEY, CLOSE_BOX };
+  const char* names[] = {"Cancel", "Escape", "the close box"};
+  auto leave = [&](Way way) {
+    switch (way) {
+      case CANCEL_BUTTON: {
+        FXButton* cancel = dialog->getCancelButton();
+        GuiTest::clickAt(cancel, cancel->getWidth() / 2, cancel->getHeight() / 2);
+        break;
+      }
+      case ESCAPE_KEY: EXPECT_TRUE(GuiTest::pressKey(dialog, KEY_Escape)); break;
+      case CLOSE_BOX: GuiTest::clickCloseBox(dialog); break;
+    }
+    GuiTest::runEventsFor(30);
+  };
+  for (Way way : {CANCEL_BUTTON, ESCAPE_KEY, CLOSE_BOX}) {
+    SCOPED_TRACE(names[way]);
+    open(UserOptionsEnums::ADD_NEW_MATERIAL);
+    dialog->getNameText()->setText("Stored");
+    saveTwoConductivityRows();
+    ASSERT_TRUE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY));
+    std::string asked;
+    bool stayed = false;
+    ModalDriver::expect("AddMaterial", [&](FXTopWindow*) {
+      ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+        asked = ModalDriver::textOf(box);
+        GuiTest::runUntilMappedAndIdle(box);
+        if (way == ESCAPE_KEY) GuiTest::screenshotWhenAsked("add_material_discard_question.png");
+        ModalDriver::clickNo(box);
+      });
+      leave(way);
+      stayed = dialog->shown() && dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY);
+      ModalDriver::expect("FXMessageBox", [](FXTopWindow* box) { ModalDriver::clickYes(box); });
+      leave(way);
+    });
+    EXPECT_EQ(dialog->execute(PLACEMENT_OWNER), 0);
+    EXPECT_NE(asked.find("Discard the changes made in this window?"), std::string::npos) << asked;
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    delete dialog;
+    dialog = nullptr;
+  }
+
+  // Nothing stored: typed rows alone go without a question.
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  property(CONDUCTIVITY);
+  cell(0, 0, "300");
+  ModalDriver::expect("AddMaterial", [&](FXTopWindow*) { leave(ESCAPE_KEY); });
+  EXPECT_EQ(dialog->execute(PLACEMENT_OWNER), 0);
+  delete dialog;
+  dialog = nullptr;
+
+  // A data set loaded and saved again unchanged, and the user fields saved
+  // as they were, change nothing OK would hand back.
+  Material material;
+  material.setIsUserMat(true);
+  material.setFullName("Loaded");
+  material.setNumberOfUserFields(1);
+  material.setUserField(0, "hardness: 50 HRC");
+  const double x[2] = {300, 400};
+  const FXString xy[1] = {"4.00000000E+02 + 1.20000000E+01 + 3.00000000E+02 + 1.00000000E+01 + "
+                          "2.00000000E-02x + 4.00000000E+00"};
+  material.setData(CONDUCTIVITY, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::X_Y_PAIR_USER_DATA, x, xy, "100");
+  material.getProperty(CONDUCTIVITY)->getPhase(0)->setUserMatUnitsStr("T_K 1.000000000e+00");
+  open(UserOptionsEnums::EDIT_MATERIAL, material);
+  property(CONDUCTIVITY);
+  ASSERT_EQ(cellText(1, 0), "400.00");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  send(AddMaterial::ID_SAVE_USER_FIELDS);
+  ASSERT_TRUE(dialog->getOkButton()->isEnabled());
+  ModalDriver::expect("AddMaterial", [&](FXTopWindow*) { leave(CANCEL_BUTTON); });
+  EXPECT_EQ(dialog->execute(PLACEMENT_OWNER), 0);
+}
+
+// The coefficients of a data set loaded show whole, sign and exponent, in
+// fields the first-start window has in view: -2.204816017000e-05 had shown
+// as ".204816017000e-05", 9.1e-05 as ".100000000000e-05".
+TEST_F(FirstSize, EachCoefficientShowsWhole) {
+  delete dialog;
+  Material material;
+  material.setIsUserMat(true);
+  material.setFullName("Wide numbers");
+  const double bounds[3] = {300, 600, 900};
+  // The widest texts: a sign, and exponents of two and three digits.
+  const double first[7] = {-2.204816017e-05, 9.1e-05, -1.234567890123e-99, 1.5e200, -6.02e23, 7, -8.888888888888e88};
+  const double second[7] = {-1.000000000001e-100, 2, 0, 0, 0, 0, 0};
+  const FXString equations[2] = {FormattedEquation::formatUserMat(first, EquationTypeEnums::POLYNOMINAL),
+                                 FormattedEquation::formatUserMat(second, EquationTypeEnums::POLYNOMINAL)};
+  material.setData(CONDUCTIVITY, 0, "solid", "", "", 293.0, 2, EquationTypeEnums::POLYNOMINAL, bounds, equations,
+                   "100");
+  dialog = new AddMaterial(owner, UserOptionsEnums::EDIT_MATERIAL, COLORS, false);
+  dialog->create();
+  dialog->setData(1200, 800, false, 10, 11, 0, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
+                  nullptr);
+  dialog->setMaterialToAddEdit(material);
+  dialog->show(PLACEMENT_OWNER);
+  property(CONDUCTIVITY);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  ASSERT_STREQ(dialog->getCoefficientField(0, 0)->getText().text(), "-2.204816017000e-05");
+  ASSERT_STREQ(dialog->getCoefficientField(0, 1)->getText().text(), "9.100000000000e-05");
+  FXScrollWindow* zones = nullptr;
+  for (FXWindow* w = dialog->getCoefficientField(0, 0)->getParent(); w && !zones; w = w->getParent())
+    zones = dynamic_cast<FXScrollWindow*>(w);
+  ASSERT_NE(zones, nullptr);
+  EXPECT_FALSE(zones->horizontalScrollBar()->shown());
+  int shown = 0;
+  for (int z = 0; z < 2; ++z)
+    for (int power = 0; power < AddMaterial::NUM_COEFFICIENTS; ++power) {
+      FXTextField* field = dialog->getCoefficientField(z, power);
+      const FXString text = field->getText();
+      if (text.empty()) continue;
+      ++shown;
+      EXPECT_TRUE(field->isPosVisible(0) && field->isPosVisible(text.length()))
+          << "zone " << z + 1 << " C" << power << ": " << text.text();
+      FXint x = 0, y = 0;
+      field->translateCoordinatesTo(x, y, zones, 0, 0);
+      EXPECT_GE(x, 0) << "C" << power;
+      EXPECT_LE(x + field->getWidth(), zones->getViewportWidth()) << "zone " << z + 1 << " C" << power;
+    }
+  EXPECT_EQ(shown, 9);
+  GuiTest::screenshotWhenAsked("add_material_coefficients_whole.png");
 }
