@@ -117,7 +117,7 @@ public:
                   UserMatStoredText::label(orientationName, formatting).text());
     out += header;
     out += quoted(UserMatStoredText::reference(data->getReference()));
-    out += quoted(UserMatStoredText::label(data->getNote(), formatting));
+    out += quoted(UserMatStoredText::note(data->getNote()));
     if (DefinePropNames::userMatHasMetaData(propertyId))
       out += number("%.6le\n", level.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     else

@@ -187,7 +187,8 @@ inline Material make(const Kind& kind, long index) {
     at.orientation = e.orientation;
     at.phaseName = "solid";
     at.orientationName = e.orientation < 0 ? "" : "longitudinal";
-    const UserMatDataSet::SaveResult saved = UserMatDataSet::save(form, at, units, m, index);
+    const UserMatDataSet::SaveResult saved =
+        UserMatDataSet::save(form, at, units, OutputOptions::Formatting(), m, index);
     EXPECT_TRUE(saved.stored) << kind.name << ": " << saved.message.text();
   }
   m.setDisplayName(m.getFullName());
