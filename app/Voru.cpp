@@ -282,6 +282,7 @@ void Voru::initMembers() {
   userMatUnitsMissing = false;
   userMatFileReadFailed = false;
   userMatFileWrittenThisRun = false;
+  userMatFolderUnlockedSaid = false;
   lastFileWrittenType = 3;
 
   boldFont = nullptr;

@@ -605,8 +605,15 @@ private:
   TextFileReader::Whole readUserMatBytes(const FXString& path, FXString* bytes, FXString* reason);
   FXString localUserMatFilePath() const;
   /// Writes the list, merged with what another VORU wrote since this
-  /// window read the file; false, said to the user, when nothing was written.
+  /// window read the file; false, said to the user, when nothing was written
+  /// (while another VORU keeps the folder locked, once the user stops waiting).
   bool writeUserMatList(const FXArray<Material>& list);
+  /// Asks whether to save again after a save that wrote nothing (LOCKED,
+  /// CHANGED_WHILE_SAVING).
+  bool askToSaveUserMatsAgain(const FXString& path, UserMatFileSync::Outcome outcome);
+  /// Says, once a run, that the data folder takes no lock.
+  void warnOfUnlockedUserMatFolder(int errorNumber);
+  void showUserMatSaveRefusal(const FXString& path, const UserMatFileSync::Saved& saved);
   void removeUserMatsFromArray();
   void reloadUserMatsFromFile();
   /// Deletes the current row of the User materials list from the file.
@@ -779,6 +786,7 @@ private:
   bool userMatUnitsMissing;     ///< the last read gave some data sets default units
   bool userMatFileReadFailed;   ///< the file is not written in this run
   bool userMatFileWrittenThisRun;
+  bool userMatFolderUnlockedSaid;  ///< the user was told the data folder takes no lock
   UserMatFileSync userMatFileSync;  ///< the local file as this window last read or wrote it
   FXString userMatErrorText;
   FXString userCustomProperties;

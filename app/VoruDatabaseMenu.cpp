@@ -5,6 +5,7 @@
 
 #include "app/CadFeaMenuRules.h"
 #include "app/VoruConstants.h"
+#include "export/DatabaseWindow.h"
 #include "export/WriteXMLDatabases.h"
 #include "widgets/MenuTitleWin10Style.h"
 
@@ -64,8 +65,12 @@ long Voru::onCmdXML_DB_Format(FXObject* sender, FXSelector, void* data) {
 
 long Voru::onCmdSetSolidMatNameMethod(FXObject* sender, FXSelector, void* data) {
   resetUserMatSelectionType();
-  if (sender && sender == useDatabaseMatNameCheck)
+  if (sender && sender == useDatabaseMatNameCheck) {
     settings.useSolidWorksZadarMatNameFromVORU = useDatabaseMatNameCheck->getCheck() != FALSE;
+    // Closing a database takes the window's choices back: its check must
+    // not hand back one the user has changed here since.
+    if (databaseWindow) databaseWindow->setUseDatabaseMatName(settings.useSolidWorksZadarMatNameFromVORU);
+  }
   showDatabaseMenuAgain(sender, data);
   return 1;
 }

@@ -80,8 +80,9 @@ void Voru::takeOverDatabaseWindowSettings(bool withIncrementRadios) {
                           &settings.solidWorksZadarXML_dt, &settings.useSolidWorksZadarMatNameFromVORU,
                           &settings.displayDatabaseUnitsInTheUI, &settings.databaseWindowWidth,
                           &settings.databaseWindowHeight);
-  if (settings.xml_DB_Format == W::SOLIDWORKS_DB || settings.xml_DB_Format == W::ZADAR_WB_12_DB)
-    useDatabaseMatNameCheck->setCheck(settings.useSolidWorksZadarMatNameFromVORU);
+  // The menu's tick is the choice whatever the format: a FLOW-3D file's
+  // name is suggested by it too.
+  useDatabaseMatNameCheck->setCheck(settings.useSolidWorksZadarMatNameFromVORU);
   setSolidWorksTemperatureData();
   setSolidWorksZadarTempRange();
   if (!settings.displayDatabaseUnitsInTheUI) __global_unitsIndexClass.restoreUnits();

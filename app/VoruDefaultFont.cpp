@@ -1,6 +1,9 @@
 #include "app/VoruDefaultFont.h"
 
+#include <cstring>
 #include <vector>
+
+#include "widgets/FallbackFont.h"
 
 const char* const VoruDefaultFont::PREFERRED_FACES[NUM_PREFERRED_FACES] = {
     "DejaVu Sans [PfEd]", "FreeSans",   "Liberation Sans", "DejaVu Sans",
@@ -15,6 +18,8 @@ const FXuint NORMAL_WIDTH = 100;
 const FXuint MEDIUM_WEIGHT = 50;
 const FXuint NORMAL_WEIGHT = 40;
 const FXuint SIZE_POINTS = 9;
+// What stands in for a listed face the window system then cannot make.
+const char* const STAND_IN_FACE = "FreeSans [unknown]";
 
 // The installed faces of a weight, upright and of normal width.
 std::vector<FXString> listFaces(FXuint weight) {
@@ -67,9 +72,13 @@ void VoruDefaultFont::apply(FXApp* app) {
                               NORMAL_WIDTH);
   FXFontDesc description;
   chosen->getFontDesc(description);
+  FXFontDesc standIn = description;
+  std::strncpy(standIn.face, STAND_IN_FACE, sizeof(standIn.face) - 1);
+  FoxCompat::createFont(chosen, standIn);
+  chosen->getFontDesc(description);
   delete chosen;
   FXFont* normalFont = app->getNormalFont();
   normalFont->destroy();
   normalFont->setFontDesc(description);
-  normalFont->create();
+  FoxCompat::createFont(normalFont, FallbackFont::toolkitDefault());
 }

@@ -13,6 +13,7 @@
 #include "dialogs/RadeVovurezod.h"
 #include "datasheet/TemperatureFieldText.h"
 #include "dialogs/UnitsWindow.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/FontDialog_zrk1.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
@@ -172,7 +173,8 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
   dialog->resize(FXMIN(FXMAX(FONT_DIALOG_WIDTH, dialog->getDefaultWidth()), getRoot()->getWidth()),
                  FXMIN(FXMAX(FONT_DIALOG_HEIGHT, dialog->getDefaultHeight()), getRoot()->getHeight()));
   if (dialog->execute(PLACEMENT_OWNER)) {
-    description = dialog->getFontDesc();
+    // A face the system lists but cannot make is kept as the one made instead.
+    description = FallbackFont::usable(getApp(), dialog->getFontDesc());
     // Another face may stand taller at the same size.
     const FXushort largest = largestFontSizeForScreen(description);
     if (description.size > largest) {
@@ -185,7 +187,7 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
     FXFont* font = getApp()->getNormalFont();
     font->destroy();
     font->setFontDesc(description);
-    font->create();
+    FallbackFont::create(font);
     if (boldFont) boldFont->destroy();
     delete boldFont;
     boldFont = Utilities_voru::getBoldFont(getApp());

@@ -3,6 +3,7 @@
 #include "app/Voru.h"
 
 #include "app/ProgramFontFit.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/FontSelector_zrk1.h"
 
 FXushort Voru::largestFontSizeForScreen(const FXFontDesc& face) {
@@ -21,7 +22,7 @@ FXushort Voru::largestFontSizeForScreen(const FXFontDesc& face) {
     FXFontDesc desc = face;
     desc.size = tenths;
     FXFont font(getApp(), desc);
-    font.create();
+    FallbackFont::create(&font);
     return font.getFontHeight();
   };
   return ProgramFontFit::largestSize(tallest, lineHeight, getRoot()->getHeight(), FontSelector_zrk1::SMALLEST_SIZE,

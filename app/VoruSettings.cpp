@@ -1,8 +1,7 @@
 #include "app/VoruSettings.h"
 
-#include <cstring>
-
 #include "app/SettingsValueRef.h"
+#include "widgets/FallbackFont.h"
 
 namespace {
 
@@ -84,7 +83,8 @@ VoruSettings::VoruSettings()
       highlight_color(FoxCompat::fromARGB(0xffdcffdc)) {
   for (int i = 0; i < UnitsIndexClass::NUM_FAMILIES; ++i)
     unitIndex[i] = UnitsIndexClass::DEFAULT_UNITS[i];
-  std::memset(&programFontDescription, 0, sizeof(programFontDescription));
+  // A face that names a font: an empty one is none the window system makes.
+  programFontDescription = FallbackFont::toolkitDefault();
 }
 
 void VoruSettings::assignProgramDefaults(const FXString& directory, const FXFontDesc& defaultFont) {

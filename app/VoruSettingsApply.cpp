@@ -3,6 +3,8 @@
 // widgets and writing it on quit.
 #include "app/Voru.h"
 
+#include <cstring>
+
 #include "catalog/GlobalUnits.h"
 #include "app/SettingsFileReader.h"
 #include "app/SettingsFileWriter.h"
@@ -10,6 +12,7 @@
 #include "utilities/Utilities_voru.h"
 #include "base/Utilities_zrk1.h"
 #include "search/SearchReportUnitChange.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/FontSelector_zrk1.h"
 
 namespace {
@@ -90,7 +93,10 @@ void Voru::applyUnitsFromSettings() {
 }
 
 void Voru::applyProgramFont() {
-  FXFontDesc description = settings.programFontDescription;
+  // A face the window system cannot make (one left empty) is the default
+  // font's, and so is the face written back at the quit.
+  FXFontDesc description = FallbackFont::usable(getApp(), settings.programFontDescription);
+  std::memcpy(settings.programFontDescription.face, description.face, sizeof(description.face));
   if (description.size != FontSelector_zrk1::boundedSize(description.size))
     description.size = FALLBACK_FONT_SIZE;
   // A font from a larger screen would leave menus taller than this one.
@@ -98,7 +104,7 @@ void Voru::applyProgramFont() {
   FXFont* font = getApp()->getNormalFont();
   font->destroy();
   font->setFontDesc(description);
-  font->create();
+  FallbackFont::create(font);
   updateUIFont();
 }
 

@@ -13,6 +13,7 @@
 #include "app/VoruIcons.h"
 #include "catalog/GlobalUnits.h"
 #include "export/DatabaseWindow.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/WidgetIcons.h"
 
 // ---- directories -------------------------------------------------------------------
@@ -30,6 +31,7 @@ void Voru::setDirectoriesForDifferentVersions() {
 void Voru::setDefaultFont() {
   VoruDefaultFont::apply(getApp());
   getApp()->getNormalFont()->getFontDesc(settings.programFontDescription);
+  FallbackFont::setDefault(settings.programFontDescription);
 }
 
 void Voru::setDefaults() {
@@ -150,6 +152,12 @@ long Voru::onCmdQuit(FXObject*, FXSelector, void*) {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), title, message);
     raiseDatabaseWindow();
     return 1;
+  }
+  // An opened database's renames and removals set no open flag: they live
+  // only in the window until saved, so leaving asks as the window's Close.
+  if (databaseWindowShown() && databaseWindow->holdsUnsavedChanges()) {
+    databaseWindow->raise();
+    if (!databaseWindow->mayDropUnsavedChanges()) return 1;
   }
   settings.readLocalUserMatFile = useLocalUserMatFileCheck->getCheck() != FALSE;
   settings.mainWindowStartUpWidth = getWidth();

@@ -2,6 +2,8 @@
 // order.  Each rewrites the local file and reads it back, so the array, the
 // list and the indexes come from the file.
 #include "app/Voru.h"
+
+#include "base/QuotedText.h"
 #include "usermats/ReorderUserMats.h"
 #include "utilities/Utilities_voru.h"
 
@@ -96,9 +98,11 @@ void Voru::deleteUserMat(bool confirm) {
   if (index >= materialsArray.no()) return;
   materialIndexToGetDataFor = index;
   if (confirm) {
+    // The name is cut, not the sentence: a box cut to the screen lost the
+    // closing quote and the question mark of a long name.
     FXString question;
     question.format("Are you sure you want to delete \"%s\"?",
-                    materialsArray[(FXint)index].getFullName().text());
+                    QuotedText::of(materialsArray[(FXint)index].getFullName()).text());
     if (Utilities_voru::ThemedMessageBox(this, getUIColors(), MBOX_YES_NO, "Delete user material",
                                          question) != MBOX_CLICKED_YES)
       return;

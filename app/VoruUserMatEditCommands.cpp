@@ -184,14 +184,18 @@ void Voru::copyMatToUserMatsFile() {
                                      "You can't copy this material, it has no data.");
     return;
   }
+  // A file that may not be written is said before the copy joins the list.
+  if (!mayWriteLocalUserMatFile()) return;
   const long index = materialsArray.no();
   copy.setMatArrayIndex(index);
   materialsArray.append(copy);
   getApp()->beginWaitCursor();
   ListBoxStruct& box = _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX];
   box.lastIndex = index;
+  // A copy that could not be written (it was said why: another VORU kept
+  // the file locked, the disk is full) stays in the list as an added
+  // material does, and goes into the file with the next change saved.
   const bool written = writeLocalUserMatsFile(true, -1, 0, false, Material());
-  if (!written) materialsArray.erase(index);
   box.lastIndex = materialsArray.no() - 1;
   addUserMatsToListBox();
   getApp()->endWaitCursor();

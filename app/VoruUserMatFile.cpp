@@ -3,9 +3,11 @@
 // local file, back-ups (the newest ten kept) and the messages about the
 // file.  A file that failed to read is never written over in this run: the
 // user's data stays as it is.  A file another VORU wrote since this window
-// read it is merged with, never written over (UserMatFileSync).
+// read it is merged with, never written over, and nothing is written while
+// another keeps the folder locked (UserMatFileSync).
 #include <sys/stat.h>
 
+#include <cstring>
 #include <ctime>
 
 #include "app/LoadMaterials.h"
@@ -43,6 +45,21 @@ const char* const CHANGED_UNREADABLE =
     "The file (%s) was changed by another program since this one read it, and it cannot be read now:\n"
     "it is not written over, so your change is not saved.\n"
     "Restart the program to see what the file holds.";
+// Asked when another VORU keeps the data folder locked past the wait (it
+// may be stopped, or saving to a slow network folder).
+const char* const LOCKED_BY_ANOTHER =
+    "Another VORU on this home folder has kept the file (%s) locked for more than %d s,\n"
+    "so this one cannot save it now: your change is not saved yet.\n\n"
+    "Wait for the other VORU again and save?";
+const char* const CHANGED_WHILE_SAVING =
+    "The file (%s) was changed by another program each time this VORU was about to replace it,\n"
+    "so it is not written over: your change is not saved yet.\n\n"
+    "Save it again?";
+const char* const FOLDER_NOT_LOCKED =
+    "The folder (%s) cannot be locked: %s.\n"
+    "Changes to your user materials are saved without the lock, the file checked just before it is "
+    "replaced,\nbut two VORU programs on this home folder are unsafe: one may write over a change the "
+    "other saves at the same moment.\nRun only one VORU on this folder.";
 const char* const READ_ONLY_AFTER_FAILED_READ =
     "The file (%s) could not be read when it was opened, so it is not written in this run:\n"
     "your materials in it are kept as they are.\nRepair it or replace it with a back-up copy and "
@@ -217,39 +234,62 @@ bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target
 
 bool Voru::writeUserMatList(const FXArray<Material>& list) {
   const FXString path = localUserMatFilePath();
-  FXArray<Material> toWrite;
-  FXString report, error;
-  UserMatFileSync::Outcome outcome;
-  bool written = false;
-  {
-    // No other VORU writes the file between the check and the write.
-    FolderLock lock(dataDirectory);
-    outcome = userMatFileSync.prepare(path, list, outputOptions->formatting, &toWrite, &report);
-    if (outcome == UserMatFileSync::UNCHANGED || outcome == UserMatFileSync::MERGED)
-      written = ReadWriteUserMats::writeUserMats(VoruConstants::USER_MAT_FILE, toWrite, outputOptions->formatting,
-                                                 dataDirectory, VoruConstants::VERSION_FILE_STRING,
-                                                 VoruConstants::VERSION_MAJOR, VoruConstants::VERSION_MINOR, &error);
-    if (written) userMatFileSync.remember(path);
+  for (;;) {
+    const UserMatFileSync::Saved saved =
+        userMatFileSync.save(dataDirectory, VoruConstants::USER_MAT_FILE, list, outputOptions->formatting);
+    if (saved.lockError) warnOfUnlockedUserMatFolder(saved.lockError);
+    switch (saved.outcome) {
+      case UserMatFileSync::UNCHANGED: return true;
+      case UserMatFileSync::MERGED:
+        // The list follows the file, which now holds the other's changes too.
+        reloadUserMatsFromFile();
+        if (id()) Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file", saved.report);
+        return true;
+      case UserMatFileSync::LOCKED:
+      case UserMatFileSync::CHANGED_WHILE_SAVING:
+        // Nothing was written: the user may wait for the other program.
+        if (askToSaveUserMatsAgain(path, saved.outcome)) continue;
+        return false;
+      default: showUserMatSaveRefusal(path, saved); return false;
+    }
   }
-  if (outcome == UserMatFileSync::UNREADABLE || outcome == UserMatFileSync::NOT_READ) {
-    FXString message;
-    if (outcome == UserMatFileSync::NOT_READ) message.format(NOT_READ_BEFORE_WRITE, path.text(), report.text());
-    else message.format(CHANGED_UNREADABLE, path.text());
-    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
-    return false;
+}
+
+bool Voru::askToSaveUserMatsAgain(const FXString& path, UserMatFileSync::Outcome outcome) {
+  if (!id()) return false;
+  FXString question;
+  if (outcome == UserMatFileSync::LOCKED)
+    question.format(LOCKED_BY_ANOTHER, path.text(), FolderLock::DEFAULT_WAIT_MS / 1000);
+  else
+    question.format(CHANGED_WHILE_SAVING, path.text());
+  // Only No gives up: a box closed otherwise waits again.
+  return Utilities_voru::ThemedMessageBox(this, getUIColors(), Utilities_voru::QUESTION_ICON, MBOX_YES_NO,
+                                          "User material file", question) != MBOX_CLICKED_NO;
+}
+
+void Voru::warnOfUnlockedUserMatFolder(int errorNumber) {
+  // Once a run: every save goes on the same way.  Said once the window shows.
+  if (userMatFolderUnlockedSaid || !id()) return;
+  userMatFolderUnlockedSaid = true;
+  FXString folder = dataDirectory, message;
+  if (folder.length() > 1 && folder[folder.length() - 1] == PATHSEP) folder.trunc(folder.length() - 1);
+  message.format(FOLDER_NOT_LOCKED, folder.text(), std::strerror(errorNumber));
+  Utilities_voru::ThemedMessageBox(this, getUIColors(), Utilities_voru::WARNING_ICON, MBOX_OK, "User material file",
+                                   message);
+}
+
+void Voru::showUserMatSaveRefusal(const FXString& path, const UserMatFileSync::Saved& saved) {
+  FXString title = "User mat write error", message;
+  if (saved.outcome == UserMatFileSync::NOT_READ) {
+    message.format(NOT_READ_BEFORE_WRITE, path.text(), saved.report.text());
+  } else if (saved.outcome == UserMatFileSync::UNREADABLE) {
+    message.format(CHANGED_UNREADABLE, path.text());
+  } else {
+    const FXint tab = saved.report.find('\t');
+    title = tab < 0 ? FXString("Write error") : saved.report.left(tab);
+    message = tab < 0 ? saved.report : saved.report.right(saved.report.length() - tab - 1);
   }
-  if (!written) {
-    const FXint tab = error.find('\t');
-    Utilities_voru::ThemedMessageBox(this, getUIColors(), tab < 0 ? FXString("Write error") : error.left(tab),
-                                     tab < 0 ? error : error.right(error.length() - tab - 1));
-    return false;
-  }
-  if (outcome == UserMatFileSync::MERGED) {
-    // The list follows the file, which now holds the other's changes too.
-    reloadUserMatsFromFile();
-    if (id()) Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file", report);
-  }
-  return true;
+  Utilities_voru::ThemedMessageBox(this, getUIColors(), title, message);
 }
 
 bool Voru::backupUserMatDataFile(bool doIt) {

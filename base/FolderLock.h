@@ -3,8 +3,9 @@
 // the file while the other is between its read and its write.  It is the
 // folder itself that is locked (no lock file is made beside the user's
 // files), and only programs that ask for the lock wait for it.  A lock
-// that cannot be had within the wait is not held, and the caller goes on
-// as it would without one.
+// another holder keeps past the wait is not held (BUSY), and neither is one
+// the folder cannot take at all (NO_LOCKS: a file system without locks, a
+// folder that cannot be opened); the caller decides what it may then do.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -15,14 +16,24 @@ public:
   /// a save of the user-material file takes.
   static constexpr int DEFAULT_WAIT_MS = 5000;
 
+  enum State {
+    HELD,      ///< this object holds the lock
+    BUSY,      ///< another holder kept it for the whole wait
+    NO_LOCKS,  ///< the folder cannot be locked: errorNumber() tells why
+  };
+
   explicit FolderLock(const FXString& folder, int waitMs = DEFAULT_WAIT_MS);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  bool held() const { return locked; }
+  State state() const { return current; }
+  bool held() const { return current == HELD; }
+  /// The errno of the call that could not lock the folder (NO_LOCKS), else 0.
+  int errorNumber() const { return error; }
 
 private:
   int fd = -1;
-  bool locked = false;
+  State current = NO_LOCKS;
+  int error = 0;
 };

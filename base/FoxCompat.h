@@ -28,6 +28,10 @@
 //  - Scroll areas: FOX 1.6's viewport of a scroll area is the whole area,
 //    the scroll bars it lays over the content included; what shows of the
 //    content is shownWidth()/shownHeight().
+//  - Fonts: FOX 1.6 throws from FXFont::create when a face names no family
+//    ("", " ", "[x]": only a foundry), which nothing the program does can
+//    mend once thrown; a font made from a description that came from outside
+//    is created through createFont(), which makes it in another face instead.
 //  - Strings in place: an FXString is one pointer to its characters, which
 //    follow their length (an int) and end in a NUL; StringInPlace reads
 //    characters stored in that layout elsewhere as an FXString, uncopied.
@@ -145,6 +149,11 @@ FX::FXString labelText(const FX::FXString& text);
 /// negative, so a check of whether it fits the screen passed it whole.
 /// This sums the widths of short pieces instead.
 int textWidth(FX::FXFont* font, const FX::FXString& text);
+/// Creates `font` on the display.  When the window system cannot make its
+/// description, the font takes the face of `fallback` (keeping its own
+/// size, weight and slant), and failing that the whole of `fallback`.
+/// False when the font is not the one described.
+bool createFont(FX::FXFont* font, const FX::FXFontDesc& fallback);
 /// Upper case of every letter, of a text made valid UTF-8 first.
 FX::FXString upperCase(const FX::FXString& text);
 /// Lower case of every letter, of a text made valid UTF-8 first.

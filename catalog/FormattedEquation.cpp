@@ -59,6 +59,9 @@ FXString FormattedEquation::getEquationString(double factor, int prop, int forma
 }
 
 FXString FormattedEquation::normalised(int type, const FXString& equation) {
+  // A stored x-y segment carries the user's points in front of its line;
+  // every value and printed form of it is the line's, whoever asks.
+  if (type == E::X_Y_PAIR_USER_DATA) return adjustUserMatPointDataEqn(type, equation);
   if (type != E::VAPOR_PRESSURE) return equation;
   FXString text = equation;
   text.substitute(" + ", " ");
@@ -289,6 +292,8 @@ FXString FormattedEquation::formatUserMat(const double coefficients[7], int type
 
 void FormattedEquation::setUserMatEquationString(const FXString& equation, int type) {
   setEquationString(0, outputFormat, type, xStr, equation);
+  // The points of an x-y segment are read back too, by their places.
+  if (type == E::X_Y_PAIR_USER_DATA) equationStr = equation;
   unitsFactor = 1.0;
 }
 
@@ -303,8 +308,9 @@ bool FormattedEquation::getUserMatEquationCoefficients(double* coefficients, boo
     for (int i = 0; i < numTerms; ++i) coefficients[i] = y_Terms[inTextOrder ? i : numTerms - 1 - i];
     return true;
   }
+  // The grammar takes negative powers too ("x-1"); no coefficient index holds one.
   for (int i = 0; i < numTerms; ++i)
-    if (powerOfX[i] >= MAX_NUM_TERMS_IN_POLY_EQN) return false;
+    if (powerOfX[i] < 0 || powerOfX[i] >= MAX_NUM_TERMS_IN_POLY_EQN) return false;
   for (int i = 0; i < MAX_NUM_TERMS_IN_POLY_EQN; ++i) coefficients[i] = 0.0;
   for (int i = 0; i < numTerms; ++i) coefficients[powerOfX[i]] += y_Terms[i];
   return true;

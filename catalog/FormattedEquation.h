@@ -6,6 +6,10 @@
 // getEquationString parses and returns the printed form in one pass.  A
 // segment that could not be parsed reports its error through the printed
 // form (and setEquation's result); its value is then 0.
+//
+// A user's x-y segment is taken as it is stored, its table points in front
+// of its line: every reading of a text for value or print keeps the line
+// alone (adjustUserMatPointDataEqn), so no caller needs to cut it first.
 #pragma once
 
 #include "catalog/EquationSegment.h"
@@ -48,7 +52,7 @@ public:
   FXString getEquationString(double unitsFactor, int property, int outputFormat, int equationType,
                              const FXString& xStr, const FXString& equation, bool asBH);
   /// Stores the segment; vapour-pressure texts are normalised to single
-  /// blanks between their numbers.
+  /// blanks between their numbers, x-y segments cut to their line.
   void setEquationString(int property, int outputFormat, int equationType, const FXString& xStr,
                          const FXString& equation);
   /// Parses the stored segment and returns its printed form.
@@ -67,14 +71,15 @@ public:
 
   // User materials.
   static FXString formatUserMat(const double coefficients[7], int equationType);
-  /// Prepares a user-material text for getUserMatEquationCoefficients.
+  /// Prepares a user-material text for getUserMatEquationCoefficients (an
+  /// x-y segment whole, its points included).
   void setUserMatEquationString(const FXString& equation, int equationType);
   /// Copies the parsed coefficients (at most 7) out: in text order for types
   /// 1 and 4, reversed for x-y segments (whose numbers are read by place),
   /// else all seven, coefficient i that of x^i (0 for a power the text
   /// leaves out).
   /// False, and nothing copied, when the text does not parse or holds a
-  /// power of x above 6.
+  /// power of x below 0 or above 6.
   bool getUserMatEquationCoefficients(double* coefficients, bool asBH);
   static int getTemperatureUnitsIndex(const FXString& units);
   static void getPropertyIndex(int property, double xFactor, double yFactor, int* xUnitIndex,
@@ -86,6 +91,7 @@ public:
   static void getUserMatSinglePointValue(int property, const FXString& units, double x, double y,
                                          double* xOut, double* yOut, bool wantUnitIndexes,
                                          int* xUnitIndex, int* yUnitIndex);
+  /// An x-y segment text (type 5) cut to its line; other types unchanged.
   static FXString adjustUserMatPointDataEqn(int equationType, const FXString& equation);
 
   int getNumTerms() const { return numTerms; }
@@ -93,8 +99,10 @@ public:
   double getCoefficient(int term) const;
 
 private:
-  /// The stored text with vapour-pressure texts normalised, read.
+  /// A text as normalised gives it, read.
   static EquationSegment readNormalised(int property, int equationType, const FXString& equation);
+  /// The stored text as it is read for value and print: vapour pressure
+  /// with single blanks, an x-y segment its line alone.
   static FXString normalised(int equationType, const FXString& equation);
   bool parse();
   /// Checks the segment and the units factor, then applies the factor.

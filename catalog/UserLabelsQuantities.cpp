@@ -36,6 +36,17 @@ double convertedLength(LengthUnit unit, const FXString& text) {
 
 const char* convertedUnit(LengthUnit unit) { return unit == LengthUnit::INCH ? " mm" : " inch"; }
 
+// The unit of a length whose number cannot be read, as in the "LL(2 mm" a
+// nested "LL(LL(2 mm)LL)LL" leaves, is no length to convert: its number
+// would read 0 ("2 mm (0 inch)").
+LengthUnit convertibleUnitOf(const FXString& text) {
+  const LengthUnit unit = lengthUnitOf(text);
+  const char letter = unit == LengthUnit::INCH ? 'i' : unit == LengthUnit::MM ? 'm' : 'c';
+  const FXint at = text.find(letter);
+  if (unit == LengthUnit::NONE || !T::startsWithNumber(T::trimmed(text.left(at)))) return LengthUnit::NONE;
+  return unit;
+}
+
 FXString stressText(const char* format, double value, const char* unit) {
   return T::formatted(format, UserLabels::getNdForStress(value), value, unit);
 }
@@ -66,7 +77,7 @@ FXString UserLabels::getLS_Order(UserOptionsEnums::LengthOrder order, bool given
 }
 
 FXString UserLabels::getLS(UserOptionsEnums::LengthOrder order, FXString length) {
-  LengthUnit unit = lengthUnitOf(length);
+  LengthUnit unit = convertibleUnitOf(length);
   if (unit == LengthUnit::NONE) return length;
   FXString converted = getLengthRemoveZeros(convertedLength(unit, length)) + convertedUnit(unit);
   if (unit == LengthUnit::INCH) return getLS_Order(order, true, length, converted);
@@ -74,8 +85,8 @@ FXString UserLabels::getLS(UserOptionsEnums::LengthOrder order, FXString length)
 }
 
 FXString UserLabels::getLS(UserOptionsEnums::LengthOrder order, FXString first, FXString second) {
-  LengthUnit unit = lengthUnitOf(first);
-  if (unit == LengthUnit::NONE || lengthUnitOf(second) != unit) return first + DIM_TO_str + second;
+  LengthUnit unit = convertibleUnitOf(first);
+  if (unit == LengthUnit::NONE || convertibleUnitOf(second) != unit) return first + DIM_TO_str + second;
   double a = convertedLength(unit, first);
   double b = convertedLength(unit, second);
   FXString ta = getLengthRemoveZeros(a);
@@ -94,9 +105,9 @@ FXString UserLabels::getLS(UserOptionsEnums::LengthOrder order, FXString first, 
 
 FXString UserLabels::getLS(UserOptionsEnums::LengthOrder order, FXString first, FXString second,
                            FXString third) {
-  LengthUnit unit = lengthUnitOf(first);
+  LengthUnit unit = convertibleUnitOf(first);
   FXString given = first + DIM_x_str + second + DIM_x_str + third;
-  if (unit == LengthUnit::NONE || lengthUnitOf(second) != unit || lengthUnitOf(third) != unit)
+  if (unit == LengthUnit::NONE || convertibleUnitOf(second) != unit || convertibleUnitOf(third) != unit)
     return given;
   const char* u = convertedUnit(unit);
   FXString converted = getLengthRemoveZeros(convertedLength(unit, first)) + u + DIM_x_str +

@@ -103,11 +103,14 @@ FXString UserLabelsText::replacePairs(const FXString& text, const FXString& left
   return result;
 }
 
-double UserLabelsText::leadingNumber(const FXString& text) {
-  const FXchar* s = text.text();
+namespace {
+
+/// Where the number the text starts with begins, and how many digits its
+/// mantissa has (0: there is none); the mantissa ends at *end.
+FXint mantissa(const FXchar* s, FXint* start, FXint* end) {
   FXint i = 0;
   while (s[i] == ' ' || s[i] == '\t') ++i;
-  FXint start = i;
+  *start = i;
   if (s[i] == '+' || s[i] == '-') ++i;
   FXint digits = 0;
   while (s[i] >= '0' && s[i] <= '9') ++i, ++digits;
@@ -115,7 +118,21 @@ double UserLabelsText::leadingNumber(const FXString& text) {
     ++i;
     while (s[i] >= '0' && s[i] <= '9') ++i, ++digits;
   }
-  if (digits == 0) return 0.0;
+  *end = i;
+  return digits;
+}
+
+}  // namespace
+
+bool UserLabelsText::startsWithNumber(const FXString& text) {
+  FXint start = 0, end = 0;
+  return mantissa(text.text(), &start, &end) > 0;
+}
+
+double UserLabelsText::leadingNumber(const FXString& text) {
+  const FXchar* s = text.text();
+  FXint start = 0, i = 0;
+  if (mantissa(s, &start, &i) == 0) return 0.0;
   if (s[i] == 'e' || s[i] == 'E') {
     FXint j = i + 1;
     if (s[j] == '+' || s[j] == '-') ++j;

@@ -37,6 +37,8 @@ public:
   /// The decimal number the text starts with (leading blanks skipped;
   /// optional sign, fraction and exponent), 0 when there is none.
   static double leadingNumber(const FXString& text);
+  /// Whether the text starts with such a number.
+  static bool startsWithNumber(const FXString& text);
 
   static FXString trimmed(FXString text);
   static FXString removeAll(FXString text, const FXString& sub);

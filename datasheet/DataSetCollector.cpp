@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "catalog/FormattedEquation.h"
 #include "catalog/UserOptionsEnums.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
@@ -154,15 +153,6 @@ bool DataSetCollector::collect(const MaterialDataFormOptions& options, bool mult
       out->problem.title = "Temperature zone error";
       return false;
     }
-  }
-  if (z.type == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
-    for (int k = 0; k < z.count; ++k)
-      z.equations[k] = FormattedEquation::adjustUserMatPointDataEqn(z.type, z.equations[k]);
-  }
-  if (out->poisson.type == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
-    for (int k = 0; k < out->poisson.count; ++k)
-      out->poisson.equations[k] =
-          FormattedEquation::adjustUserMatPointDataEqn(out->poisson.type, out->poisson.equations[k]);
   }
   return true;
 }

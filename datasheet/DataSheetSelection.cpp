@@ -39,20 +39,16 @@ const Phase* DataSheetSelection::phaseOf(int property, int phase) const {
   return p->getPhase(phase);
 }
 
+// Over the data sets the material gives (DataSetOrder), as the buttons are.
 void DataSheetSelection::computeHighestIndices() {
   highestPhase = -1;
   highestOrientation = -1;
-  for (int id = 0; id < NUM_PROPERTIES; ++id) {
-    for (int j = 0; j < NUM_PHASES; ++j) {
-      const Phase* ph = phaseOf(id, j);
-      if (!ph || !ph->getAvailability()) continue;
-      highestPhase = std::max(highestPhase, j);
-      for (int k = 0; k < NUM_ORIENTATIONS; ++k) {
-        const Orientation* o = ph->getOrientation(k);
-        if (o && o->getAvailability()) highestOrientation = std::max(highestOrientation, k);
-      }
-    }
-  }
+  for (int id = 0; material && id < NUM_PROPERTIES; ++id)
+    DataSetOrder::walkSets(*material, id, [this](const DataSetOrder::Level& level) {
+      highestPhase = std::max(highestPhase, level.phase);
+      highestOrientation = std::max(highestOrientation, level.orientation);
+      return true;
+    });
   if (highestPhase < 0) highestPhase = 0;
 }
 
@@ -116,7 +112,7 @@ void DataSheetSelection::setAvailablePhases(MaterialDataFormOptions* options, bo
   int lowest = -1;
   for (int j = 0; j < NUM_PHASES; ++j) {
     const Phase* ph = j <= highestPhase ? phaseOf(options->iMaterialProperty, j) : nullptr;
-    // A phase whose orientations were all dropped offers nothing, not its own data set.
+    // A phase whose orientations were all dropped gives nothing, not its own data set.
     phaseEnabled[j] = ph && DataSetOrder::offersData(options->iMaterialProperty, j, *ph);
     if (phaseEnabled[j]) {
       ++numPhases;
@@ -136,16 +132,18 @@ void DataSheetSelection::setAvailableOrientations(MaterialDataFormOptions* optio
   numOrientations = 0;
   orientationsShown = false;
   int lowest = -1;
-  const Phase* ph = phaseOf(options->iMaterialProperty, options->iPhaseToGetDataFor);
-  for (int k = 0; k < NUM_ORIENTATIONS; ++k) {
-    const Orientation* o = (ph && k <= highestOrientation) ? ph->getOrientation(k) : nullptr;
-    orientationEnabled[k] = o && o->getAvailability();
-    if (orientationEnabled[k]) {
-      ++numOrientations;
-      orientationsShown = true;
-      if (lowest < 0) lowest = k;
-    }
-  }
+  std::fill(orientationEnabled, orientationEnabled + NUM_ORIENTATIONS, false);
+  // The orientations whose data sets the phase gives, as the phases are.
+  if (const Phase* ph = phaseOf(options->iMaterialProperty, options->iPhaseToGetDataFor))
+    DataSetOrder::walkSets(options->iMaterialProperty, options->iPhaseToGetDataFor, *ph,
+                           [&](const DataSetOrder::Level& level) {
+                             if (level.orientation < 0 || level.orientation > highestOrientation) return true;
+                             orientationEnabled[level.orientation] = true;
+                             ++numOrientations;
+                             orientationsShown = true;
+                             if (lowest < 0) lowest = level.orientation;
+                             return true;
+                           });
   if (select) {
     if (options->iOrientationToGetDataFor > highestOrientation ||
         options->iOrientationToGetDataFor < 0)

@@ -41,9 +41,11 @@ ConstantPoissonsRatio::ConstantPoissonsRatio(FXTopWindow* owner, int format, UIC
   FXHorizontalFrame* row = new FXHorizontalFrame(frame, LAYOUT_FILL_X);
   new FXLabel(row, "Poisson's ratio  ");
   // Enter and OK both check the value; leaving the field does not, so
-  // that Cancel stays a cancel.
+  // that Cancel stays a cancel.  The toolkit's real-number filter is left
+  // out: it drops each key it does not take, so that "0.29x" typed showed
+  // 0.29 and was taken; the check refuses what is no number instead.
   field = new FXTextField(row, 10, this, ID_VALUE,
-                          TEXTFIELD_REAL | TEXTFIELD_ENTER_ONLY | JUSTIFY_LEFT | FRAME_SUNKEN | FRAME_THICK);
+                          TEXTFIELD_ENTER_ONLY | JUSTIFY_LEFT | FRAME_SUNKEN | FRAME_THICK);
   FXHorizontalFrame* buttons = new FXHorizontalFrame(frame, LAYOUT_CENTER_X);
   FXButton* okButton = new FXButton(buttons, "OK", nullptr, this, ID_VALUE,
                                     BUTTON_NORMAL | BUTTON_INITIAL | BUTTON_DEFAULT | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT,

@@ -307,6 +307,11 @@ long DatabaseWindow::onCmdDisplayDatabaseUnitsInUI(FXObject*, FXSelector, void*)
   return 1;
 }
 
+void DatabaseWindow::setUseDatabaseMatName(bool use) {
+  nameCheck->setCheck(use);
+  highlight();
+}
+
 long DatabaseWindow::onCmdUseDatabaseMatName(FXObject*, FXSelector, void*) {
   highlight();
   return 1;

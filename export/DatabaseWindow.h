@@ -77,10 +77,20 @@ public:
   /// A material text from the main window; renumberIds for an append to an opened Workbench file.
   void passMaterial(const FXString& text, bool renumberIds);
   void pass_ZadarXML_WB_2_Meta(const FXString& text) { database.metadataSection = text; }
+  /// The name choice made in the main window's menu while this window is
+  /// hidden: what getData hands back is then the user's last choice.
+  void setUseDatabaseMatName(bool use);
   bool getUseOldMTERefTName() const { return database.useOldMTERefTName; }
   /// Whether the program shows the database's units (the units check is
   /// on): its own are held aside until the window closes.
   bool showsDatabaseUnits() const;
+  /// Whether a rename, a removal or a new database's materials would be
+  /// lost with the window: what its Close asks about.
+  bool holdsUnsavedChanges() const;
+  /// True when nothing unsaved would be lost, or the user answers Yes to
+  /// the window's own question; No (or a box closed without an answer)
+  /// keeps the database.
+  bool mayDropUnsavedChanges();
 
   long onCmdCloseDialog(FXObject*, FXSelector, void*);
   long onCmdOpen(FXObject*, FXSelector, void*);
@@ -109,6 +119,7 @@ public:
   FXButton* getButton(int id) const;
   FXLabel* getCountLabel() const { return countLabel; }
   FXLabel* getRemoveLabel() const { return removeLabel; }
+  FXCheckButton* getNameCheck() const { return nameCheck; }
   /// The click of a user on a cell (as the table's release would report it).
   void clickCell(int row, int column);
 

@@ -152,13 +152,20 @@ void DatabaseWindow::keepUnsavedChangesSavable(bool changed) {
   if (changed && !databaseSaved) getButton(ID_SAVE)->enable();
 }
 
+bool DatabaseWindow::holdsUnsavedChanges() const {
+  const bool changed = (newDatabase && database.count() >= 1) || (!newDatabase && databaseModified);
+  return !databaseSaved && changed;
+}
+
+bool DatabaseWindow::mayDropUnsavedChanges() {
+  return !holdsUnsavedChanges() ||
+         question("Database not saved",
+                  "This database was not saved. If you continue any changes will be lost.\nDo you want to continue?");
+}
+
 long DatabaseWindow::onCmdCloseDialog(FXObject*, FXSelector, void*) {
   __global_unitsIndexClass.restoreUnits();
-  const bool unsaved = (newDatabase && database.count() >= 1) || (!newDatabase && databaseModified);
-  if (!databaseSaved && unsaved &&
-      !question("Database not saved",
-                "This database was not saved. If you continue any changes will be lost.\nDo you want to continue?"))
-    return 1;
+  if (!mayDropUnsavedChanges()) return 1;
   resetAll();
   setInitialButtonStates();
   hide();

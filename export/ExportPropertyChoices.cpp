@@ -24,7 +24,7 @@ std::vector<ExportPropertyChoices::Entry> ExportPropertyChoices::phases(int prop
   if (!p || !material->getAvailableProperty(property)) return out;
   for (int i = 0; i < Property::MAX_PHASES; ++i) {
     const Phase* phase = p->getPhase(i);
-    // A phase whose orientations were all dropped offers nothing, not its own data set.
+    // A phase whose orientations were all dropped gives nothing, not its own data set.
     if (phase && DataSetOrder::offersData(property, i, *phase)) out.push_back({i, rendered(phase->getName())});
   }
   return out;
@@ -43,16 +43,18 @@ ExportPropertyChoices::Orientations ExportPropertyChoices::orientations(int prop
   const bool workbenchCurve = format == WriteXMLDatabases::ZADAR_WB_12_DB && isStressStrain(property);
   const bool xIsTemperature = DefinePropNames::isPropTemperatureDependent(property);
   int preferred = -1;
-  for (int i = 0; i < Phase::MAX_ORIENTATIONS; ++i) {
-    const Orientation* o = phase->getOrientation(i);
-    if (!o || !o->getAvailability()) continue;
+  // The orientations whose data sets the phase gives (DataSetOrder), as the phases are.
+  DataSetOrder::walkSets(property, phaseIndex, *phase, [&](const DataSetOrder::Level& level) {
+    const Orientation* o = level.orientationNode;
+    if (!o) return true;
     out.anyWithData = true;
-    if (workbenchCurve && !startsAtZeroStrain(phase, o)) continue;
+    if (workbenchCurve && !startsAtZeroStrain(phase, o)) return true;
     if (!xIsTemperature &&
         std::fabs(o->getRefTemperatureK() - ROOM_TEMPERATURE_K) < ROOM_TEMPERATURE_WINDOW_K)
       preferred = (int)out.entries.size();
-    out.entries.push_back({i, rendered(o->getName())});
-  }
+    out.entries.push_back({level.orientation, rendered(o->getName())});
+    return true;
+  });
   if (!out.entries.empty()) out.selected = preferred >= 0 ? preferred : 0;
   return out;
 }

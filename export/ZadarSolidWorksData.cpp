@@ -204,11 +204,7 @@ void ZadarSolidWorksData::getData(const Material& m, const Request& r) {
   const FXString reference = o ? o->getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING)
                                : phase->getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING);
   FXString composition = plain(formatting, o ? o->getComposition() : phase->getComposition());
-  if (zones.type == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
-    composition = "";
-    for (int k = 0; k < zones.count; ++k)
-      zones.equations[k] = FormattedEquation::adjustUserMatPointDataEqn(zones.type, zones.equations[k]);
-  }
+  if (zones.type == EquationTypeEnums::X_Y_PAIR_USER_DATA) composition = "";
   if (!note.empty()) note += ", ";
   note += "unique ID = " + (o ? o->getDatasetUniqueIdentifierStr() : phase->getDatasetUniqueIdentifierStr());
   const double metadata = o ? o->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()

@@ -20,6 +20,7 @@
 #include "datasheet/LarsonMillerInputs.h"
 #include "plot/PlotWindowGeometry.h"
 #include "search/CompositionQuery.h"
+#include "search/QueryNumber.h"
 #include "search/SearchReportEngine.h"
 #include "search/SearchReportUnitChange.h"
 #include "catalog/GlobalUnits.h"
@@ -170,6 +171,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                 SearchReportEngine::TEMPERATURE_RANGE_TYPED,
                                                 &backRange) != TypedNumber::ACCEPTED ||
                        backRange != typedRange);
+  }
+
+  // A number typed once and shown in other units, there and back, is the
+  // text typed again in the units typed in, and shows in each units as
+  // straight from the number typed.
+  static const SearchReportUnitChange::Units si = unitsOf(UserOptionsEnums::M_KG_S_J_C),
+                                             inch = unitsOf(UserOptionsEnums::INCH_LB_S_BTU_F),
+                                             feet = unitsOf(UserOptionsEnums::FT_LB_S_BTU_R);
+  for (const auto& [kind, property] : {std::make_pair(QueryNumber::TEMPERATURE, -1),
+                                       std::make_pair(QueryNumber::TEMPERATURE_RANGE, -1),
+                                       std::make_pair(QueryNumber::PROPERTY_VALUE, 1),
+                                       std::make_pair(QueryNumber::PROPERTY_VALUE, 24)}) {
+    const QueryNumber typed(kind, property, ShownNumber::typed(text), si);
+    const QueryNumber walked = typed.shownIn(inch).shownIn(feet);
+    FuzzInput::fault(walked.text() != typed.shownIn(feet).text());
+    FuzzInput::fault(walked.inField(walked.text(), feet).shownIn(si).text() != text);
   }
 
   // A paste into a field of limited room: the text's first characters,

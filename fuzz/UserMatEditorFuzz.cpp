@@ -1,16 +1,18 @@
 // The user-material editor's data-set form: every data set of a file read
-// is loaded into the form and saved again; or the bytes are typed into the
-// form's table, zones and fields and saved.  No input may crash, a typed
-// data set is stored only with finite bounds and reference temperature, a
-// fitted equation's bounds and coefficients only from zone fields that are
-// wholly numbers (a coefficient's may be empty), the reference temperature
-// only from a field that is wholly that number, and a saved x-y table must
-// load back with as many rows.
+// is loaded into the form and saved again, unchanged, keeping its note,
+// reference and names; or the bytes are typed into the form's table, zones
+// and fields and saved.  No input may crash, a typed data set is stored
+// only with finite bounds and reference temperature, a fitted equation's
+// bounds and coefficients only from zone fields that are wholly numbers (a
+// coefficient's may be empty), the reference temperature only from a field
+// that is wholly that number, and a saved x-y table must load back with as
+// many rows.
 #include <cmath>
 #include <vector>
 
 #include "base/TypedNumber.h"
 #include "catalog/OutputOptions.h"
+#include "catalog/UserLabels.h"
 #include "fuzz/FuzzInput.h"
 #include "usermats/ReadWriteUserMats.h"
 #include "usermats/UserMatDataSet.h"
@@ -27,6 +29,19 @@ std::vector<FXString> splitAt(const FXString& text, char separator) {
       start = i + 1;
     }
   return out;
+}
+
+/// The data set at the selection saved again unchanged keeps its texts.
+void keptTexts(const Material& before, const Material& after, const UserMatSelection& at) {
+  const Phase* was = before.getProperty(at.property)->getPhase(at.phase);
+  const Phase* is = after.getProperty(at.property)->getPhase(at.phase);
+  const Orientation* wasAt = at.orientation >= 0 ? was->getOrientation(at.orientation) : nullptr;
+  const Orientation* isAt = at.orientation >= 0 && is ? is->getOrientation(at.orientation) : nullptr;
+  FuzzInput::fault(!is || (at.orientation >= 0 && !isAt));
+  const BlockOfData* a = wasAt ? wasAt->getDataSet() : was->getDataSet();
+  const BlockOfData* b = isAt ? isAt->getDataSet() : is->getDataSet();
+  FuzzInput::fault(!b || b->getNote() != a->getNote() || b->getReference() != a->getReference());
+  FuzzInput::fault(is->getName() != was->getName() || (wasAt && isAt->getName() != wasAt->getName()));
 }
 
 void loadAndSaveEveryDataSet(const FXString& text) {
@@ -53,13 +68,16 @@ void loadAndSaveEveryDataSet(const FXString& text) {
           at.property = p;
           at.phase = q;
           at.orientation = o;
+          // The radios' texts as the editor labels them.
+          at.phaseName = UserLabels::getLabel(formatting, phase->getName());
+          if (o >= 0) at.orientationName = UserLabels::getLabel(formatting, phase->getOrientation(o)->getName());
           UserMatForm form;
           UserMatUnitsChoice units;
           const UserMatDataSet::LoadResult r = UserMatDataSet::load(materials[m], at, formatting, form, units);
           if (!r.found) continue;
           form.name = "fuzz";
           Material copy = materials[m];
-          UserMatDataSet::save(form, at, units, copy, 1);
+          if (UserMatDataSet::save(form, at, units, formatting, copy, 1).stored) keptTexts(materials[m], copy, at);
           UserMatDataSet::plotCurve(form, p, false);
         }
       }
@@ -128,7 +146,8 @@ void typeIntoForm(FuzzInput& in) {
   }
   Material material;
   material.setIsUserMat(true);
-  const UserMatDataSet::SaveResult saved = UserMatDataSet::save(form, at, units, material, 1);
+  const UserMatDataSet::SaveResult saved =
+      UserMatDataSet::save(form, at, units, OutputOptions::Formatting(), material, 1);
   UserMatDataSet::plotCurve(form, at.property, false);
   if (!saved.stored) return;
   // What was typed is stored only as numbers the data can hold.

@@ -1,8 +1,15 @@
 // The user-material file user_mats.txt: read from any bytes; what reads is
 // written, and the written file must read back and write to the same bytes
-// at every save after it.
+// at every save after it.  Every x-y set read holds the curve its points
+// give in the units its text names, default units given or not: a save
+// writes the points under that text, so the next read gives that curve.
+#include <cmath>
+
+#include "catalog/EquationTypeEnums.h"
+#include "catalog/FormattedEquation.h"
 #include "catalog/OutputOptions.h"
 #include "fuzz/FuzzInput.h"
+#include "model/DataSetOrder.h"
 #include "usermats/ReadWriteUserMats.h"
 
 namespace {
@@ -20,12 +27,47 @@ bool readText(const FXString& text, FXArray<Material>& materials) {
                                          &unitsMissing, materials);
 }
 
+/// A point of a set's segment text in stored units, read in the units its
+/// text names: the flat line through it gives both.
+void inStoredUnits(int property, const FXString& units, double x, double y, double* xK, double* yStored) {
+  double slope = 0, ignored = 0;
+  FormattedEquation::getUserMatXYTableValues(property, units, x, y, x + 1, y, &slope, yStored, xK, &ignored, false,
+                                             nullptr, nullptr);
+}
+
+/// Each segment of an x-y set starts at its bound, on its line, at the first
+/// point of its text read in the units of the set's text.
+void curveOfItsPoints(const DataSetOrder::Level& level) {
+  const BlockOfData& set = *level.dataSet();
+  if (set.getEquationType() != EquationTypeEnums::X_Y_PAIR_USER_DATA || set.isSinglePointData()) return;
+  const FXString units = level.orientationNode ? level.orientationNode->getUserMatUnitsStr()
+                                               : level.phaseNode->getUserMatUnitsStr();
+  for (int k = 0; k < set.getNumOfEqu(); ++k) {
+    FormattedEquation text;
+    text.setUserMatEquationString(set.getEquation(k), EquationTypeEnums::X_Y_PAIR_USER_DATA);
+    double c[7] = {};
+    if (!text.getUserMatEquationCoefficients(c, false)) return;
+    double xK = 0, y = 0;
+    inStoredUnits(level.property, units, c[3], c[2], &xK, &y);
+    const double bound = set.getTemperature(k), slope = c[1], intercept = c[0], line = slope * bound + intercept;
+    if (!std::isfinite(xK) || !std::isfinite(y) || !std::isfinite(bound) || !std::isfinite(line)) return;
+    FuzzInput::fault(std::fabs(xK - bound) > 1e-9 * (std::fabs(xK) + std::fabs(bound) + 1));
+    FuzzInput::fault(std::fabs(line - y) >
+                     1e-9 * (std::fabs(slope * bound) + std::fabs(intercept) + std::fabs(y)) + 1e-300);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   FXArray<Material> materials;
   if (!readText(in.rest(), materials)) return 0;
+  for (FXint m = 0; m < materials.no(); ++m)
+    DataSetOrder::walk(materials[m], [](const DataSetOrder::Level& level) {
+      if (level.dataSet()) curveOfItsPoints(level);
+      return true;
+    });
   OutputOptions::Formatting formatting;
   FXString first, error;
   if (!ReadWriteUserMats::composeUserMats(materials, formatting, "version", "9", "95", &first, &error))

@@ -1,8 +1,10 @@
 // The merge of the user-material file with what another VORU wrote to it
 // (usermats/UserMatRecordMerge): three lists of records from any bytes, the
 // base, this program's and the other's, split at bytes 1, one record a
-// line.  Every pick names a record of its side once; the records either
-// side added, and those all three lists hold, are in the result as often.
+// line, a record being a changed version of a base record that starts with
+// the same byte.  Every pick names a record of its side once; the records
+// either side added, and those all three lists hold, are in the result as
+// often; a side that changed nothing gets the other's list as it is.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -46,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  theirs = recordsOf(parts[2]);
   std::vector<M::Pick> picks;
   std::vector<M::Conflict> conflicts;
-  M::merge(base, mine, theirs, &picks, &conflicts);
+  const M::SameMaterial sameMaterial = [&](int k, M::Side side, int j) {
+    return base[(size_t)k][0] == (side == M::MINE ? mine : theirs)[(size_t)j][0];
+  };
+  M::merge(base, mine, theirs, sameMaterial, &picks, &conflicts);
   std::set<std::pair<int, int>> used;
   std::vector<std::string> result;
   for (const M::Pick& p : picks) {
@@ -65,5 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput::fault(inResult[r.first] < std::max(r.second - inBase[r.first], all));
   }
   for (const M::Conflict& c : conflicts) FuzzInput::fault(c.baseIndex < 0 || c.baseIndex >= (int)base.size());
+  if (mine == base) FuzzInput::fault(result != theirs || !conflicts.empty());
+  if (theirs == base) FuzzInput::fault(result != mine || !conflicts.empty());
   return 0;
 }

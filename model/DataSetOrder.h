@@ -10,7 +10,10 @@
 // property phase by phase (slots 0 to 85); in a phase its orientations in
 // slot order (0 to 63), or the phase's own data set when it holds no
 // orientation (readsOrientations).  Phases and orientations marked not
-// available (the data sets a user dropped) are passed over.
+// available (the data sets a user dropped) are passed over.  A stop gives
+// data when it holds a data set (givesData): the sheet's phase and
+// orientation buttons, the export's choices, the editor's form and the file
+// all ask that one rule, through walkSets and offersData.
 #pragma once
 
 #include "catalog/UserLabels.h"
@@ -75,9 +78,20 @@ public:
     return true;
   }
 
-  /// Whether the phase offers a data set to the walk.
+  /// Whether the stop gives data: it holds a data set (a deferred one is
+  /// built to tell).  A stop without one has nothing to show or keep.
+  static bool givesData(const Level& level) { return level.dataSet() != nullptr; }
+
+  /// The stops of one phase that give data, in order, while
+  /// visit(const Level&) returns true.
+  template <class Visit>
+  static bool walkSets(int property, int ph, const Phase& phase, Visit&& visit) {
+    return walk(property, ph, phase, [&](const Level& level) { return !givesData(level) || visit(level); });
+  }
+
+  /// Whether the phase gives a data set.
   static bool offersData(int property, int ph, const Phase& phase) {
-    return !walk(property, ph, phase, [](const Level&) { return false; });
+    return !walkSets(property, ph, phase, [](const Level&) { return false; });
   }
 
   /// The same over every property of the record.
@@ -88,12 +102,11 @@ public:
     return true;
   }
 
-  /// The data sets of one property that hold data, in order, while
-  /// visit(const Level&) returns true (a level the walk reaches without a
-  /// data set holds nothing to show or keep).
+  /// The stops of one property that give data, in order, while
+  /// visit(const Level&) returns true.
   template <class Visit>
   static bool walkSets(const Material& m, int property, Visit&& visit) {
-    return walk(m, property, [&](const Level& level) { return !level.dataSet() || visit(level); });
+    return walk(m, property, [&](const Level& level) { return !givesData(level) || visit(level); });
   }
 
   /// Whether the record holds a data set of the property: what counts as the

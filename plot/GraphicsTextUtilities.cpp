@@ -1,6 +1,8 @@
 // Measuring and drawing marked-up plot texts with a normal and a small font.
 #include "plot/GraphicsTextUtilities.h"
 
+#include "widgets/FallbackFont.h"
+
 // The device contexts of one visual share a graphics context, and closing
 // one puts it back to the defaults: a context drawn with around another's
 // lifetime takes its own settings again.
@@ -26,9 +28,7 @@ FXFont* GraphicsTextUtilities::makeFont(FXApp* app, const FXFontDesc& like, int 
   desc.weight = (FXushort)weight;
   desc.slant = FXFont::Straight;
   desc.setwidth = FXFont::NonExpanded;
-  FXFont* font = new FXFont(app, desc);
-  font->create();
-  return font;
+  return FallbackFont::make(app, desc);
 }
 
 int GraphicsTextUtilities::getEntireTextWidth(FXFont* normal, FXFont* small, int count, const FXString* parts,

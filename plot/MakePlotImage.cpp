@@ -3,6 +3,7 @@
 
 #include "catalog/UserLabels.h"
 #include "catalog/UnitsNamesEnums.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/ImageExport.h"
 
 MakePlotImage::MakePlotImage(FXApp* app_, bool multiCurve, FXFont* font_, const FXString& xTitle,
@@ -114,8 +115,7 @@ bool MakePlotImage::exportLarge(int width, int height, int scale, const std::fun
   FXFontDesc desc;
   font->getFontDesc(desc);
   desc.size = (FXushort)(desc.size * scale);
-  FXFont* large = new FXFont(app, desc);
-  large->create();
+  FXFont* large = FallbackFont::make(app, desc);
   FXFont* windowFont = font;
   font = large;
   // The window's clicks go on being read against its own drawing.

@@ -8,6 +8,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "plot/MakePlotImage.h"
 #include "plot/MakePlotImageLayout.h"
+#include "widgets/FallbackFont.h"
 
 namespace {
 
@@ -114,8 +115,7 @@ void MakePlotImage::drawPlot(int width, int height, int s, FXColor background, F
   font->getFontDesc(desc);
   desc.size = (FXushort)GraphicsTextUtilities::getSubscriptSuperFontSize(desc.size);
   l.normal = font;
-  l.small = new FXFont(app, desc);
-  l.small->create();
+  l.small = FallbackFont::make(app, desc);
   {
     FXDCWindow dc(image);
     l.curveWidth = l.s * lineThickness(o.plotLineThickness);

@@ -4,15 +4,14 @@
 #include "base/AtomicFileWriter.h"
 #include "catalog/DefinePropNames.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/FallbackFont.h"
 
 FXFont* PlotWindowCommon::makePlotFont(FXApp* app, int points, int scale) {
   FXFontDesc desc;
   app->getNormalFont()->getFontDesc(desc);
   points = FXCLAMP(PlotOptions::SMALLEST_FONT_SIZE, points, PlotOptions::LARGEST_FONT_SIZE);
   desc.size = (FXushort)(scale * points * 10);  // tenths of a point
-  FXFont* font = new FXFont(app, desc);
-  font->create();
-  return font;
+  return FallbackFont::make(app, desc);
 }
 
 void PlotWindowCommon::saveOrCopy(FXWindow* owner, UIColorsStruct colors, MakePlotImage* renderer, int width,

@@ -31,6 +31,10 @@ FXDEFMAP(SearchReport) SearchReportMap[] = {
     FXMAPFUNC(SEL_SELECTED, SearchReport::ID_TABLE, SearchReport::onCmdTableSelection),
     FXMAPFUNC(SEL_RIGHTBUTTONPRESS, SearchReport::ID_TABLE, SearchReport::onCmdRightClickTable),
     FXMAPFUNC(SEL_KEYRELEASE, SearchReport::ID_TEMPERATURE_FIELD, SearchReport::onKeyReleaseReportTemperature),
+    FXMAPFUNC(SEL_CHANGED, SearchReport::ID_TEMPERATURE_FIELD, SearchReport::onChangedQueryNumber),
+    FXMAPFUNC(SEL_CHANGED, SearchReport::ID_CONVERTED_CONDITION, SearchReport::onChangedQueryNumber),
+    FXMAPFUNC(SEL_CHANGED, SearchReport::ID_LOWER_LIMIT, SearchReport::onChangedQueryNumber),
+    FXMAPFUNC(SEL_CHANGED, SearchReport::ID_UPPER_LIMIT, SearchReport::onChangedQueryNumber),
     FXMAPFUNC(SEL_COMMAND, SearchReport::ID_CLEAR_TABLE, SearchReport::onCmdClearTable),
     FXMAPFUNC(SEL_COMMAND, SearchReport::ID_CLEAR_SELECTIONS, SearchReport::onCmdClearSelections),
     FXMAPFUNC(SEL_COMMAND, SearchReport::ID_SEARCH_RADIO, SearchReport::onCmdSearchReportCheck),
@@ -48,7 +52,6 @@ FXIMPLEMENT(SearchReport, FXDialogBox, SearchReportMap, ARRAYNUMBER(SearchReport
 namespace {
 
 const int PROPERTY_COLUMNS = 5;
-const int LIMIT_COLUMNS = 7;
 const int CONDITION_COLUMNS = 10;
 const int BUTTON_SPACING = 14;
 const int GROUP_SPACING = 2;  ///< between and inside the property groups
@@ -340,7 +343,7 @@ void SearchReport::buildConstraints(FXComposite* parent) {
   temperatureLabel = label("Temperature");
   temperatureField = field(TEXTFIELD_REAL, ID_TEMPERATURE_FIELD);
   temperatureRangeLabel = label("Temperature range");
-  temperatureRangeField = field(TypedNumber::INTEGER_FIELD_STYLE);
+  temperatureRangeField = field(TypedNumber::INTEGER_FIELD_STYLE, ID_CONVERTED_CONDITION);
   temperatureRangeField->setTipText("Enter a value greater than 0, data at temperatures within +/- of this value will be returned.");
   label("Time (h) ");
   timeField = field(TEXTFIELD_REAL);
@@ -348,9 +351,9 @@ void SearchReport::buildConstraints(FXComposite* parent) {
   cyclesField = field(TEXTFIELD_REAL);
   // Captioned with their units by setMagneticFieldsLabels.
   magneticFluxLabel = label("Magnetic flux - B ");
-  magneticFluxField = field(TEXTFIELD_REAL);
+  magneticFluxField = field(TEXTFIELD_REAL, ID_CONVERTED_CONDITION);
   magneticFieldLabel = label("Magnetic field - H ");
-  magneticFieldField = field(TEXTFIELD_REAL);
+  magneticFieldField = field(TEXTFIELD_REAL, ID_CONVERTED_CONDITION);
   label("Shear rate (1/s) ");
   shearRateField = field(TEXTFIELD_REAL);
   label("Creep rate (1/s) ");

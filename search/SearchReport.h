@@ -66,6 +66,7 @@ public:
     ID_OPTIONAL,
     ID_DECIMAL_COMMA,
     ID_ROW_COLORS,
+    ID_CONVERTED_CONDITION,  ///< the temperature range, B and H, as they are typed
     ID_LAST
   };
 
@@ -139,6 +140,9 @@ public:
   long onCmdTableSelection(FXObject*, FXSelector, void*);
   long onCmdRightClickTable(FXObject*, FXSelector, void*);
   long onKeyReleaseReportTemperature(FXObject*, FXSelector, void*);
+  /// A number typed into a field that units change: it is the number
+  /// typed from then on, even where it reads as the field did.
+  long onChangedQueryNumber(FXObject*, FXSelector, void*);
   long onCmdClearTable(FXObject*, FXSelector, void*);
   long onCmdClearSelections(FXObject*, FXSelector, void*);
   long onCmdSearchReportCheck(FXObject*, FXSelector, void*);
@@ -159,6 +163,9 @@ public:
   FXCheckButton* getOptionalCheck(int property) const { return optionalChecks[property]; }
   FXTextField* getLowerField(int property) const { return lowerLimitFields[property]; }
   FXTextField* getUpperField(int property) const { return upperLimitFields[property]; }
+  /// Columns of a limit field as built, and the most it grows to.
+  static constexpr int LIMIT_COLUMNS = 7;
+  static constexpr int LONGEST_CONVERTED_LIMIT = 22;
   FXTextField* getTemperatureField() const { return temperatureField; }
   FXTextField* getTemperatureRangeField() const { return temperatureRangeField; }
   FXLabel* getTemperatureLabel() const { return temperatureLabel; }
@@ -221,10 +228,18 @@ private:
   void setMagneticFieldsLabels();
   void setInputFieldTextColor();
   void updateUnitCaptions();
-  void keepQueryMeaning(const SearchReportUnitChange& change);
+  /// The numbers of the query shown in the units the captions name now,
+  /// each converted from the number as typed (QueryNumber).
+  void keepQueryMeaning(const SearchReportUnitChange::Units& before, const SearchReportUnitChange::Units& after);
   /// Shows a kept condition in the window's format for it; the field stands
   /// for the kept number until edited.
-  void showKept(FXTextField* field, ShownNumber* shown, double value, const char* format);
+  void showKept(FXTextField* field, QueryNumber* number, QueryNumber::Kind kind, int property, double value,
+                const char* format);
+  /// A limit field as wide as the number it shows, never narrower than it
+  /// was built, and no wider than the longest number a conversion shows
+  /// ("-1.23456789012345e-300"): a text from a damaged settings file shows
+  /// from its start.
+  static void showLimit(FXTextField* field, const FXString& text);
   void setTableRowColors();
   void setOrderValuesBtnLabel(bool reset);
   void setOrderButtonIcon();
@@ -263,11 +278,10 @@ private:
   UnitsDefinitions units;
   /// The temperature unit the captions name, -1 before the first.
   int captionTemperatureUnit = -1;
-  /// What the condition fields the window fills from kept numbers stand for.
-  ShownNumber shownTemperature = ShownNumber::typed("");
-  ShownNumber shownRange = ShownNumber::typed("");
-  ShownNumber shownFlux = ShownNumber::typed("");
-  ShownNumber shownField = ShownNumber::typed("");
+  /// The numbers of the condition fields that units change, and of the
+  /// limit fields of the database properties, as typed.
+  QueryNumber temperatureNumber, rangeNumber, fluxNumber, fieldNumber;
+  std::vector<QueryNumber> lowerNumbers, upperNumbers;
   /// The material of every result row (row 1 is element 0).
   std::vector<long> rowMaterial;
   std::vector<FXString> customNames;

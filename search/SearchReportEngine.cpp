@@ -184,10 +184,7 @@ bool SearchReportEngine::valueOf(const Candidate& d, const Limits& p, const Cond
   if (d.compiled) {
     equation->setSegment(p.factor, id, d.type, d.compiled->segment(zone), norm);
   } else {
-    FXString text = d.tree->getEquation(zone);
-    if (d.type == EquationTypeEnums::X_Y_PAIR_USER_DATA)
-      text = FormattedEquation::adjustUserMatPointDataEqn(d.type, text);
-    equation->setEquation(p.factor, id, 0, d.type, text, false, norm);
+    equation->setEquation(p.factor, id, 0, d.type, d.tree->getEquation(zone), false, norm);
   }
   *value = equation->value(at);
   ++evaluated;

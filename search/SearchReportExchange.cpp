@@ -2,7 +2,6 @@
 // in the options record, Search and Report mode, enabling and highlighting
 // the fields, units and the help text.
 #include <algorithm>
-#include <functional>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/GlobalUnits.h"
@@ -84,12 +83,14 @@ void SearchReport::setData(const Context& c) {
   }
   const double* k = options->searchReportConstraints;
   const int tUnit = __global_unitsIndexClass.getTemperatureUnits();
-  showKept(temperatureField, &shownTemperature, TempConversion::getUserTemp(tUnit, k[0]), "%.0lf");
-  showKept(temperatureRangeField, &shownRange, k[3], "%.0lf");
+  const int B = DefinePropNames::MAGNETIC_FLUX_DENSITY_B, H = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
+  showKept(temperatureField, &temperatureNumber, QueryNumber::TEMPERATURE, -1,
+           TempConversion::getUserTemp(tUnit, k[0]), "%.0lf");
+  showKept(temperatureRangeField, &rangeNumber, QueryNumber::TEMPERATURE_RANGE, -1, k[3], "%.0lf");
   timeField->setText(format(k[1] > 10 ? "%.0lf" : (k[1] > 1 ? "%.1lf" : "%.2lf"), k[1]));
   cyclesField->setText(format(k[2] > 1000 ? "%.1le" : "%.0lf", k[2]));
-  showKept(magneticFluxField, &shownFlux, k[4], "%.1lf");
-  showKept(magneticFieldField, &shownField, k[5], "%.0lf");
+  showKept(magneticFluxField, &fluxNumber, QueryNumber::PROPERTY_VALUE, B, k[4], "%.1lf");
+  showKept(magneticFieldField, &fieldNumber, QueryNumber::PROPERTY_VALUE, H, k[5], "%.0lf");
   shearRateField->setText(format("%.0lf", k[6]));
   creepRateField->setText(format("%.2le", k[10]));
   frequencyField->setText(format("%.2le", k[7]));
@@ -159,6 +160,10 @@ void SearchReport::getData(long* gotoIndex, bool* useBoldFont, FXString* lastFil
                  lowerLimitFields[i]->getText(), upperLimitFields[i]->getText()};
   options->searchSettingsStr = SearchSettingsText::writeProperties(states);
   options->keptUnits = {captionTemperatureUnit, units};
+  for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
+    options->typedLimit(i, false) = lowerNumbers[i].inField(states[i].lower, options->keptUnits);
+    options->typedLimit(i, true) = upperNumbers[i].inField(states[i].upper, options->keptUnits);
+  }
 }
 
 void SearchReport::setDefaults() {
@@ -177,10 +182,18 @@ void SearchReport::setDefaults() {
       includeChecks[i]->setCheck(states[i].include ? TRUE : FALSE);
       optionalChecks[i]->setCheck(states[i].optional ? TRUE : FALSE);
       if (limits) {
-        showFromStart(lowerLimitFields[i], states[i].lower);
-        showFromStart(upperLimitFields[i], states[i].upper);
+        showLimit(lowerLimitFields[i], states[i].lower);
+        showLimit(upperLimitFields[i], states[i].upper);
       }
     }
+  // The record knows how its limits were typed while it shows them so.
+  const SearchReportUnitChange::Units now = SearchReportUnitChange::selectedUnits();
+  lowerNumbers.clear();
+  upperNumbers.clear();
+  for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
+    lowerNumbers.push_back(options->typedLimit(i, false).inField(lowerLimitFields[i]->getText(), now));
+    upperNumbers.push_back(options->typedLimit(i, true).inField(upperLimitFields[i]->getText(), now));
+  }
   setSearchReportOption();
   unitsChanged = true;
   updateUnitCaptions();
@@ -287,36 +300,61 @@ void SearchReport::updateUnitCaptions() {
     setMagneticFieldsLabels();
     // The first captions name the units the restored numbers were typed in;
     // after them every change of caption takes the numbers along.
-    if (before.temperature >= 0) keepQueryMeaning(SearchReportUnitChange(before, {captionTemperatureUnit, units}));
+    if (before.temperature >= 0) keepQueryMeaning(before, {captionTemperatureUnit, units});
   }
   unitsChanged = false;
 }
 
-void SearchReport::keepQueryMeaning(const SearchReportUnitChange& change) {
-  const int B = DefinePropNames::MAGNETIC_FLUX_DENSITY_B, H = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
-  auto show = [](FXTextField* field, const FXString& text) {
-    if (text != field->getText()) showFromStart(field, text);
+void SearchReport::keepQueryMeaning(const SearchReportUnitChange::Units& before,
+                                    const SearchReportUnitChange::Units& after) {
+  // A field edited since it was shown holds a number typed in the units before.
+  auto follow = [&](FXTextField* field, QueryNumber* number) {
+    *number = number->inField(field->getText(), before).shownIn(after);
+    return number->text() != field->getText();
   };
-  // A condition the window shows rounded goes along as the number it stands for.
-  auto follow = [&show](FXTextField* field, ShownNumber* shown, const std::function<ShownNumber(const ShownNumber&)>& convert) {
-    *shown = convert(shown->inField(field->getText()));
-    show(field, shown->text());
-  };
-  follow(temperatureField, &shownTemperature, [&change](const ShownNumber& n) { return change.temperature(n); });
-  follow(temperatureRangeField, &shownRange, [&change](const ShownNumber& n) { return change.temperatureRange(n); });
-  follow(magneticFluxField, &shownFlux, [&change, B](const ShownNumber& n) { return change.inUnitOf(B, n); });
-  follow(magneticFieldField, &shownField, [&change, H](const ShownNumber& n) { return change.inUnitOf(H, n); });
+  for (auto [field, number] : {std::make_pair(temperatureField, &temperatureNumber),
+                               std::make_pair(temperatureRangeField, &rangeNumber),
+                               std::make_pair(magneticFluxField, &fluxNumber),
+                               std::make_pair(magneticFieldField, &fieldNumber)})
+    if (follow(field, number)) showFromStart(field, number->text());
   for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
-    show(lowerLimitFields[i], change.inUnitOf(i, lowerLimitFields[i]->getText()));
-    show(upperLimitFields[i], change.inUnitOf(i, upperLimitFields[i]->getText()));
+    if (follow(lowerLimitFields[i], &lowerNumbers[i])) showLimit(lowerLimitFields[i], lowerNumbers[i].text());
+    if (follow(upperLimitFields[i], &upperNumbers[i])) showLimit(upperLimitFields[i], upperNumbers[i].text());
   }
   // And the conditions the next opening shows, until a search keeps new ones.
-  change.followInRecord(options);
+  SearchReportUnitChange(before, after).followInRecord(options);
 }
 
-void SearchReport::showKept(FXTextField* field, ShownNumber* shown, double value, const char* format) {
-  *shown = ShownNumber::rounded(value, FXString().format(format, value));
-  field->setText(shown->text());
+long SearchReport::onChangedQueryNumber(FXObject* sender, FXSelector, void*) {
+  const SearchReportUnitChange::Units captions{captionTemperatureUnit, units};
+  auto retype = [&](FXTextField* field, QueryNumber* number) {
+    if (sender == field) *number = number->retyped(field->getText(), captions);
+  };
+  retype(temperatureField, &temperatureNumber);
+  retype(temperatureRangeField, &rangeNumber);
+  retype(magneticFluxField, &fluxNumber);
+  retype(magneticFieldField, &fieldNumber);
+  for (int i = 0; i < NUM_DATABASE_PROPERTIES && i < (int)lowerNumbers.size(); ++i) {
+    retype(lowerLimitFields[i], &lowerNumbers[i]);
+    retype(upperLimitFields[i], &upperNumbers[i]);
+  }
+  return 1;
+}
+
+void SearchReport::showKept(FXTextField* field, QueryNumber* number, QueryNumber::Kind kind, int property,
+                            double value, const char* format) {
+  *number = QueryNumber(kind, property, ShownNumber::rounded(value, FXString().format(format, value)),
+                        SearchReportUnitChange::selectedUnits());
+  field->setText(number->text());
+}
+
+void SearchReport::showLimit(FXTextField* field, const FXString& text) {
+  const int columns = FXCLAMP(LIMIT_COLUMNS, text.length(), LONGEST_CONVERTED_LIMIT);
+  if (columns != field->getNumColumns()) {
+    field->setNumColumns(columns);
+    field->recalc();  // the toolkit lays out only the field itself
+  }
+  showFromStart(field, text);
 }
 
 void SearchReport::setTemperatureFieldsLabels() {
@@ -480,12 +518,16 @@ SearchReportQuery SearchReport::readQuery() const {
     }
   }
   // A condition the window shows rounded means the number it keeps, until edited.
-  q.temperature = shownTemperature.inField(temperatureField->getText()).meaning();
+  const SearchReportUnitChange::Units captions{captionTemperatureUnit, units};
+  auto meaning = [&captions](FXTextField* field, const QueryNumber& number) {
+    return number.inField(field->getText(), captions).shown().meaning();
+  };
+  q.temperature = meaning(temperatureField, temperatureNumber);
   q.time = timeField->getText();
   q.cycles = cyclesField->getText();
   q.temperatureRange = temperatureRangeField->getText();
-  q.magneticFlux = shownFlux.inField(magneticFluxField->getText()).meaning();
-  q.magneticField = shownField.inField(magneticFieldField->getText()).meaning();
+  q.magneticFlux = meaning(magneticFluxField, fluxNumber);
+  q.magneticField = meaning(magneticFieldField, fieldNumber);
   q.shearRate = shearRateField->getText();
   q.creepRate = creepRateField->getText();
   q.frequency = frequencyField->getText();

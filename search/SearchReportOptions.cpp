@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "search/SearchSettingsText.h"
+
 namespace {
 const double DEFAULT_CONSTRAINTS[SearchReportOptions::NUM_CONSTRAINTS] = {
     293.0, 10000.0, 10000.0, 10.0, 1.0, 1000.0, 1000.0, 10000.0, 800.0, 10.0, 1.0e-58};
@@ -62,7 +64,16 @@ void SearchReportOptions::copy(const SearchReportOptions& other) {
     searchSettingsStr = other.searchSettingsStr;
     userCustomPropertyNames = other.userCustomPropertyNames;
     searchReportCheckedMaterialTypes = other.searchReportCheckedMaterialTypes;
+    typedLimits = other.typedLimits;
   } catch (const std::bad_alloc&) {
     status = false;
   }
+}
+
+QueryNumber& SearchReportOptions::typedLimit(int property, bool upper) {
+  if (typedLimits.empty())
+    for (int p = 0; p < SearchSettingsText::NUM_PROPERTIES; ++p)
+      for (int bound = 0; bound < 2; ++bound)
+        typedLimits.push_back(QueryNumber(QueryNumber::PROPERTY_VALUE, p, ShownNumber::typed(""), {-1, UnitsDefinitions()}));
+  return typedLimits[2 * property + (upper ? 1 : 0)];
 }

@@ -5,7 +5,10 @@
 // settings file under the member names) and edited in place by the window.
 #pragma once
 
+#include <vector>
+
 #include "base/FoxCompat.h"
+#include "search/QueryNumber.h"
 #include "search/SearchReportUnitChange.h"
 
 class SearchReportOptions {
@@ -77,8 +80,14 @@ public:
   /// (SearchReportUnitChange::keepRecordIn): temperature -1 stands for the
   /// units selected, in a record read from no file.
   SearchReportUnitChange::Units keptUnits{-1, UnitsDefinitions()};
+  /// The limits of the database properties as typed, with the units they
+  /// were typed in: what the limit texts of searchSettingsStr show, and
+  /// what they are converted from when the units change.  Not one of the
+  /// members and not in the settings file, which holds the texts shown.
+  QueryNumber& typedLimit(int property, bool upper);
 
 private:
+  std::vector<QueryNumber> typedLimits;  ///< lower, upper of property 0, ...
   bool status;
   int numMembers;
   friend class SearchReportOptionsTestAccess;

@@ -10,6 +10,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "datasheet/TemperatureFieldText.h"
+#include "search/QueryNumber.h"
 #include "search/SearchReportEngine.h"
 #include "search/SearchReportOptions.h"
 #include "search/SearchSettingsText.h"
@@ -115,10 +116,13 @@ void SearchReportUnitChange::followInRecord(SearchReportOptions* options) const 
   if (!SearchSettingsText::readProperties(options->searchSettingsStr, &states, &limits) || !limits) return;
   bool changed = false;
   for (int i = 0; i < SearchSettingsText::NUM_PROPERTIES; ++i)
-    for (FXString* limit : {&states[i].lower, &states[i].upper}) {
-      const FXString converted = inUnitOf(i, *limit);
-      changed = changed || converted != *limit;
-      *limit = converted;
+    for (bool upper : {false, true}) {
+      // From the number as typed, while the record still shows it.
+      FXString* limit = upper ? &states[i].upper : &states[i].lower;
+      QueryNumber& typed = options->typedLimit(i, upper);
+      typed = typed.inField(*limit, before).shownIn(after);
+      changed = changed || typed.text() != *limit;
+      *limit = typed.text();
     }
   // Rewritten only when a number changed: a record without any stays to the byte.
   if (changed) options->searchSettingsStr = SearchSettingsText::writeProperties(states);

@@ -341,13 +341,14 @@ void AddMaterial::focusAfterRefusal(const UserMatDataSet::SaveResult& r) {
 
 long AddMaterial::onCmdSaveDataSet(FXObject*, FXSelector, void*) {
   UserMatForm f = form();
-  UserMatDataSet::SaveResult r = UserMatDataSet::save(f, currentSelection(), units, materialToAddEdit, newUniqueID);
+  UserMatDataSet::SaveResult r =
+      UserMatDataSet::save(f, currentSelection(), units, formatting, materialToAddEdit, newUniqueID);
   // The user says whether the phase's own data set may go.
   if (!r.question.empty() &&
       Utilities_voru::ThemedMessageBox(this, uiColors, Utilities_voru::QUESTION_ICON, MBOX_YES_NO, "Save dataset",
                                        r.question) == MBOX_CLICKED_YES) {
     f = form();
-    r = UserMatDataSet::save(f, currentSelection(), units, materialToAddEdit, newUniqueID, true);
+    r = UserMatDataSet::save(f, currentSelection(), units, formatting, materialToAddEdit, newUniqueID, true);
   }
   for (int z = 1; z < MAX_ZONES; ++z) zoneMinFields[z]->setText(f.zoneMin[z]);
   if (r.changed) okButton->enable();

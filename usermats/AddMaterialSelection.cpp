@@ -119,6 +119,10 @@ long AddMaterial::onCmdSelectProperty(FXObject* sender, FXSelector, void*) {
         orientationRadioButtons[o]->setText(FoxCompat::labelText(UserLabels::getLabel(formatting, orientation->getName())));
       }
     }
+    // A phase holding its own data set shows it, whatever orientation an earlier phase left.
+    selection.orientation =
+        UserMatDataSet::orientationToShow(materialToAddEdit, p, selection.phase, selection.orientation);
+    setOrientation(selection.orientation);
   } else if (mode == UserOptionsEnums::EDIT_MATERIAL) {
     fillFormWithZeroData();
   }
@@ -206,6 +210,8 @@ long AddMaterial::onCmdSelectPhase(FXObject* sender, FXSelector, void*) {
         setOrientation(o);
         orientationRadioButtons[o]->setText(FoxCompat::labelText(orientation->getName()));
       }
+  selection.orientation =
+      UserMatDataSet::orientationToShow(materialToAddEdit, selection.property, selection.phase, selection.orientation);
   fillFormWithExistingData();
   setOrientationRadioButtons();
   highlightAvailableOrientations();

@@ -120,7 +120,14 @@ long AddMaterial::onCmdParseEquation(FXObject* sender, FXSelector, void*) {
       message("Equation error", UserMatEquationParser::messageWithAddress(r, errorReportAddress));
     return 1;
   }
-  for (int p = 0; p < NUM_COEFFICIENTS; ++p) zoneCoefficientFields[zone][p]->setText(r.coefficients[p]);
+  // A field shows the end of a new text; a coefficient typed with more
+  // digits than its field holds shows its start, the sign in view.
+  for (int p = 0; p < NUM_COEFFICIENTS; ++p) {
+    FXTextField* field = zoneCoefficientFields[zone][p];
+    field->setText(r.coefficients[p]);
+    field->setCursorPos(0);
+    field->makePositionVisible(0);
+  }
   return 1;
 }
 

@@ -4,6 +4,7 @@
 // The class knows nothing of where the file lies or of back-ups.
 #pragma once
 
+#include "base/AtomicFileWriter.h"
 #include "base/FoxCompat.h"
 #include "base/TextConstant.h"
 #include "catalog/OutputOptions.h"
@@ -34,6 +35,12 @@ public:
                            OutputOptions::Formatting formatting, FXString directory,
                            FXString versionWord, FXString majorVersion, FXString minorVersion,
                            FXString* errorText);
+  /// Writes a text of composeUserMats as writeUserMats writes its own;
+  /// `beforeReplace`, when given, is asked once the new file is complete
+  /// and may keep the old one: 0 then, with an empty error text.
+  static int writeComposedUserMats(const FXString& text, const FXString& fileName, const FXString& directory,
+                                   FXString* errorText,
+                                   const AtomicFileWriter::ReadBack& beforeReplace = AtomicFileWriter::ReadBack());
   /// The whole file as text; false, with the error text, when a record
   /// cannot be composed (the text is then not to be written).
   static bool composeUserMats(const FXArray<Material>& materials,

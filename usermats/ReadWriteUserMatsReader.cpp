@@ -2,7 +2,10 @@
 // layouts of older program versions.  Every count and index read is checked
 // against the lines left and the ranges of the data tree; a file that breaks
 // them is refused whole.
+#include <cmath>
 #include <cstdio>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "base/EquationGrammar.h"
@@ -28,6 +31,18 @@ const char* const HIDDEN_PHASE_SETS_HEADER =
     "These phases hold a dataset of their own beside orientation datasets.\nA phase with orientation "
     "datasets gives only those: its own dataset would be lost at the next save.\nIn the file, move that "
     "dataset to a phase of its own or delete it, then restart the program:\n\n";
+
+// The file holds one data set per place; a second at the same place would
+// be dropped by the next save.
+const char* const TWICE_PLACED_SETS_HEADER =
+    "These datasets are in the file twice, at the same phase and orientation.\nThe program keeps one "
+    "dataset for each place: the other would be lost at the next save.\nIn the file, delete one of the "
+    "two or move it to a place of its own, then restart the program:\n\n";
+
+// A point the data cannot hold gives no curve.
+const char* const UNFINITE_POINTS_HEADER =
+    "These x-y datasets hold a point that is no finite number, as written or in the units the dataset "
+    "names.\nIn the file, mend the point or the units, then restart the program:\n\n";
 
 struct ReadFailure {};
 
@@ -128,6 +143,7 @@ public:
     if (blocks >= 53 || FXString(ReadWriteUserMats::trimLine(list)).trim().empty()) blocks = 0;
     flagged = false;
     propsWithoutUnits = FXString();
+    places.clear();
     const bool spacer = material.getFullName() == Material::BREAK_STRING.str();
     if (!spacer)
       for (int b = 0; b < blocks; ++b) readProperty(in, material);
@@ -139,6 +155,8 @@ public:
   FXString problemLines;
   bool problemFlag = false;
   FXString hiddenPhaseSets;  ///< one line a phase whose own data set its orientations hide
+  FXString twicePlacedSets;  ///< one line a place that holds a second data set
+  FXString unfinitePoints;   ///< one line an x-y set with a point that is no finite number
 
 private:
   void readProperty(LineCursor& in, Material& material) {
@@ -169,6 +187,16 @@ private:
     }
   }
 
+  /// The place of a data set as the problems name it, on a line.
+  FXString placeLine(const Material& material, int property, int phase, int orientation,
+                     const FXString& orientationName) const {
+    FXString line, where;
+    if (orientation >= 0) where.format(", orientation %d \"%s\"", orientation, orientationName.text());
+    return line.format("%s - %s, phase %d \"%s\"%s\n",
+                       DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, property).text(),
+                       material.getFullName().text(), phase, phaseName.text(), where.text());
+  }
+
   void readDataSet(LineCursor& in, Material& material, int property) {
     int phase = 0;
     int orientation = -1;
@@ -183,6 +211,8 @@ private:
           orientation >= Phase::MAX_ORIENTATIONS)
         throw ReadFailure();
     }
+    if (!places.insert(std::make_tuple(property, phase, orientation)).second)
+      twicePlacedSets += placeLine(material, property, phase, orientation, orientationName);
     const FXString reference = textOf(in.next());
     FXString note = textOf(in.next());
     if (version > 8.845) sscanf(in.next().text(), "%lf", &metadata);
@@ -224,10 +254,10 @@ private:
                                       reference, value, history);
       }
     } else {
-      if (type == E::X_Y_PAIR_USER_DATA)
-        readPoints(in, property, units, n, x, equations, material);
-      else
+      if (type != E::X_Y_PAIR_USER_DATA)
         readZones(in, material, property, type, n, x, equations);
+      else if (!readPoints(in, property, units, n, x, equations, material))
+        unfinitePoints += placeLine(material, property, phase, orientation, orientationName);
       if (orientation < 0) {
         if (meta)
           material.setData(property, phase, phaseName, note, reference, refT, n, fit, x.data(),
@@ -255,36 +285,62 @@ private:
     }
   }
 
-  void readPoints(LineCursor& in, int property, FXString& units, int n, std::vector<double>& x,
+  /// False when a point, in the units of the text or in stored units, or
+  /// a line through two of them is no finite number: no curve to show or keep.
+  bool readPoints(LineCursor& in, int property, FXString& units, int n, std::vector<double>& x,
                   std::vector<FXString>& equations, Material& material) {
     if (n < 1) throw ReadFailure();
-    std::vector<double> first = readNumbers(in.next());
-    if (first.size() < 2) throw ReadFailure();
-    double x0 = first[0], y0 = first[1];
-    int yUnitIndex = 0;
+    std::vector<double> xs, ys;
+    bool finite = true;
+    for (int k = 0; k <= n; ++k) {
+      const std::vector<double> point = readNumbers(in.next());
+      if (point.size() < 2) throw ReadFailure();
+      xs.push_back(point[0]);
+      ys.push_back(point[1]);
+      finite = finite && std::isfinite(point[0]) && std::isfinite(point[1]);
+    }
+    int xUnitIndex = 0, yUnitIndex = 0;
+    double slope = 0, intercept = 0, x0K = 0, x1K = 0;
+    FormattedEquation::getUserMatXYTableValues(property, units, xs[n - 1], ys[n - 1], xs[n], ys[n], &slope,
+                                               &intercept, &x0K, &x1K, true, &xUnitIndex, &yUnitIndex);
+    if (yUnitIndex < 0 || units.contains(ReadWriteUserMats::UNASSIGNED_UNITS.text())) {
+      // The points go over into the default units as the sheet shows them,
+      // read in the units their text names, so that the text given and the
+      // points agree: a save writes what was read, and the next read gives
+      // the same values.
+      for (int k = 0; k <= n; ++k) {
+        inStoredUnits(property, units, &xs[k], &ys[k]);
+        finite = finite && std::isfinite(xs[k]) && std::isfinite(ys[k]);
+      }
+      unitsHit(material, property, units);
+    }
     for (int k = 0; k < n; ++k) {
-      std::vector<double> next = readNumbers(in.next());
-      if (next.size() < 2) throw ReadFailure();
-      const double x1 = next[0], y1 = next[1];
-      double slope = 0, intercept = 0, x0K = 0, x1K = 0;
-      int xUnitIndex = 0;
-      FormattedEquation::getUserMatXYTableValues(property, units, x0, y0, x1, y1, &slope,
-                                                 &intercept, &x0K, &x1K, true, &xUnitIndex,
-                                                 &yUnitIndex);
+      FormattedEquation::getUserMatXYTableValues(property, units, xs[k], ys[k], xs[k + 1], ys[k + 1], &slope,
+                                                 &intercept, &x0K, &x1K, false, nullptr, nullptr);
       FXString text;
-      if (k < n - 1) text = number(x0) + signedNumber(y0) + signedNumber(slope) + "x" + signedNumber(intercept);
+      if (k < n - 1)
+        text = number(xs[k]) + signedNumber(ys[k]) + signedNumber(slope) + "x" + signedNumber(intercept);
       else
-        text = number(x1) + signedNumber(y1) + signedNumber(x0) + signedNumber(y0) + signedNumber(slope) + "x" +
-               signedNumber(intercept);
+        text = number(xs[k + 1]) + signedNumber(ys[k + 1]) + signedNumber(xs[k]) + signedNumber(ys[k]) +
+               signedNumber(slope) + "x" + signedNumber(intercept);
       text.substitute('e', 'E');
       equations[k] = text;
       x[k] = x0K;
       if (k == n - 1) x[n] = x1K;
-      x0 = x1;
-      y0 = y1;
+      finite = finite && std::isfinite(x0K) && std::isfinite(x1K) && std::isfinite(slope) &&
+               std::isfinite(intercept);
     }
-    if (yUnitIndex < 0 || units.contains(ReadWriteUserMats::UNASSIGNED_UNITS.text()))
-      unitsHit(material, property, units);
+    return finite;
+  }
+
+  /// A point in the units a units text names, in the stored units (kelvin,
+  /// the property's own unit): the flat line through it gives both.
+  static void inStoredUnits(int property, const FXString& units, double* px, double* py) {
+    double slope = 0, intercept = 0, xK = 0, ignored = 0;
+    FormattedEquation::getUserMatXYTableValues(property, units, *px, *py, *px + 1, *py, &slope, &intercept, &xK,
+                                               &ignored, false, nullptr, nullptr);
+    *px = xK;
+    *py = intercept;
   }
 
   void readZones(LineCursor& in, Material& material, int property, int type, int n,
@@ -353,6 +409,7 @@ private:
   bool* unitsMissing;
   FXString phaseName;
   FXString propsWithoutUnits;
+  std::set<std::tuple<int, int, int>> places;  ///< property, phase, orientation of the record's sets
   double metadata = 0;
   int unknownNames = 0;
   bool flagged = false;
@@ -445,9 +502,13 @@ bool ReadWriteUserMats::readUserMats(double oldestVersionWithCounts, long firstM
     problems += PROBLEM_HEADER + reading.problemLines;
     ok = false;
   }
-  if (!reading.hiddenPhaseSets.empty()) {
+  // Damage found at places of the file, each kind under its header.
+  for (const auto& found : {std::make_pair(HIDDEN_PHASE_SETS_HEADER, &reading.hiddenPhaseSets),
+                            std::make_pair(TWICE_PLACED_SETS_HEADER, &reading.twicePlacedSets),
+                            std::make_pair(UNFINITE_POINTS_HEADER, &reading.unfinitePoints)}) {
+    if (found.second->empty()) continue;
     if (!problems.empty()) problems += "\n";
-    problems += HIDDEN_PHASE_SETS_HEADER + reading.hiddenPhaseSets;
+    problems += found.first + *found.second;
     ok = false;
   }
   if (problemsText) *problemsText = problems;

@@ -117,7 +117,7 @@ public:
                   UserMatStoredText::label(orientationName, formatting).text());
     out += header;
     out += quoted(UserMatStoredText::reference(data->getReference()));
-    out += quoted(UserMatStoredText::label(data->getNote(), formatting));
+    out += quoted(UserMatStoredText::note(data->getNote()));
     if (DefinePropNames::userMatHasMetaData(propertyId))
       out += number("%.6le\n", level.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     else
@@ -337,13 +337,18 @@ int ReadWriteUserMats::writeUserMats(FXString fileName, const FXArray<Material>&
   if (!composeUserMats(materials, formatting, versionWord, majorVersion, minorVersion, &text,
                        errorText))
     return 0;
+  return writeComposedUserMats(text, fileName, directory, errorText);
+}
+
+int ReadWriteUserMats::writeComposedUserMats(const FXString& text, const FXString& fileName,
+                                             const FXString& directory, FXString* errorText,
+                                             const AtomicFileWriter::ReadBack& beforeReplace) {
   // The data folder is kept with its closing separator: no "//" in what a message shows.
   const bool closed = !directory.empty() && directory[directory.length() - 1] == '/';
   const FXString path = directory + (closed ? "" : "/") + fileName;
-  int errorNumber = 0;
-  if (!AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &errorNumber)) {
-    if (errorText) *errorText = writeFailedText(path, directory, fileName, errorNumber);
-    return 0;
-  }
-  return 1;
+  AtomicFileWriter writer(path);
+  if (writer.open() && writer.write(text) && writer.commit(beforeReplace)) return 1;
+  if (errorText)
+    *errorText = writer.checkFailed() ? FXString() : writeFailedText(path, directory, fileName, writer.errorNumber());
+  return 0;
 }

@@ -37,15 +37,17 @@ public:
     FXString unitsText;     ///< of the data set stored
   };
   /// The checks and the store of "Save dataset"; the user fields are stored
-  /// first, whatever the data checks find.  An empty table (or no zones)
+  /// first, whatever the data checks find.  A note or reference box that
+  /// still shows what load gave it (with the same formatting) keeps the
+  /// stored text (UserMatEditorTexts).  An empty table (or no zones)
   /// drops the data set the material holds at the selection.  A phase with
   /// orientations gives their data sets alone (DataSetOrder): a set at an
   /// orientation of a phase that holds its own set is stored only with
   /// dropPhaseDataSet (the phase's own set is dropped then), and one of a
   /// phase itself is refused while the phase holds orientation sets.
   static SaveResult save(UserMatForm& form, const UserMatSelection& at,
-                         const UserMatUnitsChoice& units, Material& material, long newUniqueID,
-                         bool dropPhaseDataSet = false);
+                         const UserMatUnitsChoice& units, OutputOptions::Formatting formatting,
+                         Material& material, long newUniqueID, bool dropPhaseDataSet = false);
 
   /// The segment text of x-y points j (x1, y1) to j + 1 (x2, y2) with the
   /// line a x + b in stored units.
@@ -54,9 +56,10 @@ public:
 
   enum DeleteOutcome { DELETED_PHASE, DELETED_ORIENTATION, MISSING, NOTHING, PHASE_HOLDS_ORIENTATIONS };
   /// Removes the selected data set and no other; a phase left without
-  /// orientations goes too, and a property without phases becomes
-  /// unavailable.  The phase level of a phase that holds orientation sets
-  /// is not a data set of its own: nothing is removed there.
+  /// orientations goes too, and a property left without a data set
+  /// (DataSetOrder: dropped ones count as none) becomes unavailable.  The
+  /// phase level of a phase that holds orientation sets is not a data set
+  /// of its own: nothing is removed there.
   static DeleteOutcome remove(Material& material, const UserMatSelection& at,
                               bool* phaseDeleted, bool* propertyEmptied);
 
@@ -71,6 +74,10 @@ public:
   };
   /// Whether the material holds a data set at the selection (DataSetOrder).
   static bool holdsSetAt(const Material& material, const UserMatSelection& at);
+  /// The orientation to show when a phase is chosen: -1 when the material
+  /// holds the phase's own data set (it is the one to show), else the
+  /// orientation chosen before.
+  static int orientationToShow(const Material& material, int property, int phase, int chosen);
 
   /// Fills the data-set part of the form from the material (emptied first);
   /// a data set the material does not hold (one dropped, or a phase's own set

@@ -4,8 +4,8 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
-#include "catalog/UserLabels.h"
 #include "usermats/UserMatDataSet.h"
+#include "usermats/UserMatEditorTexts.h"
 #include "usermats/UserMatEquationTypes.h"
 #include "usermats/UserMatUnitsChoice.h"
 #include "usermats/UserMatZones.h"
@@ -36,7 +36,7 @@ int scaleOf(const FXString& units) {
 
 /// One data-set level: the phase's own or an orientation.
 template <class Level>
-UserMatDataSet::LoadResult loadLevel(const Material& m, const Level& level, int p,
+UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
                                      OutputOptions::Formatting formatting, UserMatForm& form,
                                      UserMatUnitsChoice& units) {
   UserMatDataSet::LoadResult r;
@@ -47,11 +47,11 @@ UserMatDataSet::LoadResult loadLevel(const Material& m, const Level& level, int 
     form.metaData = d < 0 ? text.format("%.2le", v) : text.format("%.*lf", d, v);
   }
   form.eqnType = level.getEquationType();
-  form.reference = UserLabels::getLabel(
-      formatting, level.getReference(true, true, UserLabels::PLAIN_TEXT_ENCODING));
-  form.note = UserLabels::getLabel(formatting, level.getNote(m.getTg(), m.getTmp(), m.getTsol(),
-                                                             m.getTliq(), m.getTbp(),
-                                                             m.getMaterialNote()));
+  form.reference = UserMatEditorTexts::reference(*level.getDataSet(), formatting);
+  // The note as stored, not the sheet's: rendered here it would be saved
+  // rendered, and a copied material's temperatures and test conditions
+  // would join a note that never held them.
+  form.note = UserMatEditorTexts::note(*level.getDataSet());
   r.unitsText = level.getUserMatUnitsStr();
   form.referenceTemperature = text.format("%.2lf", level.getRefTemperatureK());
   const int n = level.getNumEquation();
@@ -159,6 +159,6 @@ UserMatDataSet::LoadResult UserMatDataSet::load(const Material& material,
   // orientation sets, but neither is the material's: the form shows none.
   if (!holdsSetAt(material, at)) return none;
   const Phase* phase = material.getProperty(at.property)->getPhase(at.phase);
-  if (at.orientation < 0) return loadLevel(material, *phase, at.property, formatting, form, units);
-  return loadLevel(material, *phase->getOrientation(at.orientation), at.property, formatting, form, units);
+  if (at.orientation < 0) return loadLevel(*phase, at.property, formatting, form, units);
+  return loadLevel(*phase->getOrientation(at.orientation), at.property, formatting, form, units);
 }

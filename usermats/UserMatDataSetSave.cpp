@@ -9,6 +9,7 @@
 #include "catalog/FormattedEquation.h"
 #include "model/DataSetOrder.h"
 #include "usermats/UserMatDataSet.h"
+#include "usermats/UserMatEditorTexts.h"
 #include "usermats/UserMatEquationTypes.h"
 #include "usermats/UserMatPropertyLabels.h"
 #include "usermats/UserMatZones.h"
@@ -83,6 +84,30 @@ bool tableIsEmpty(const UserMatForm& form) {
   for (const UserMatForm::Row& row : form.table)
     if (!FXString(row[0]).trim().empty() || !FXString(row[1]).trim().empty()) return false;
   return true;
+}
+
+/// The data set the material holds at the selection (DataSetOrder), or null.
+const BlockOfData* heldSetAt(const Material& m, const UserMatSelection& at) {
+  const BlockOfData* held = nullptr;
+  DataSetOrder::walkSets(m, at.property, [&](const DataSetOrder::Level& level) {
+    if (level.phase != at.phase || level.orientation != at.orientation) return true;
+    held = level.dataSet();
+    return false;
+  });
+  return held;
+}
+
+/// The selection with the names of its phase and orientation as stored
+/// where their radios show them unchanged.
+UserMatSelection namedAsStored(Material& m, const UserMatSelection& at, OutputOptions::Formatting formatting) {
+  Phase* phase;
+  Orientation* orientation;
+  levelAt(m, at, &phase, &orientation);
+  UserMatSelection named = at;
+  if (phase) named.phaseName = UserMatEditorTexts::name(at.phaseName, phase->getName(), formatting);
+  if (orientation)
+    named.orientationName = UserMatEditorTexts::name(at.orientationName, orientation->getName(), formatting);
+  return named;
 }
 
 /// Whether the material holds orientation data sets in phase q.
@@ -205,8 +230,8 @@ FXString UserMatDataSet::segmentText(bool last, double x1, double y1, double x2,
 }
 
 SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
-                                const UserMatUnitsChoice& units, Material& material,
-                                long newUniqueID, bool dropPhaseDataSet) {
+                                const UserMatUnitsChoice& units, OutputOptions::Formatting formatting,
+                                Material& material, long newUniqueID, bool dropPhaseDataSet) {
   const int p = at.property;
   if (p == UserMatSelection::NO_PROPERTY || !DefinePropNames::isValidPropertyId(p))
     return refuse(INPUT_ERROR, "You must select a property.");
@@ -322,40 +347,43 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     bounds.assign(zones.bounds, zones.bounds + n + 1);
   }
 
+  const UserMatEditorTexts::Stored texts =
+      UserMatEditorTexts::stored(heldSetAt(material, at), formatting, form.note, form.reference);
+  const UserMatSelection named = namedAsStored(material, at, formatting);
   if (!makeRoom(material, at, dropPhaseDataSet, &r)) return r;
   const FXString name = UserMatEquationTypes::cleanString(form.name);
   material.setFullName(name);
   material.setFullNamePlainText(name);
   material.setUnicodeName(FXString());
   if (material.getUniqueID() == -1) material.setUniqueID(newUniqueID);
-  const FXString reference = UserMatEquationTypes::cleanString(form.reference);
-  const FXString note = UserMatEquationTypes::cleanString(form.note);
+  const FXString& reference = texts.reference;
+  const FXString& note = texts.note;
   const FXString history = UserMatFormConstants::USER_MAT_HISTORY;
   const EquationTypeEnums::EquationFitTypes fit = (EquationTypeEnums::EquationFitTypes)type;
   const bool single = type == EquationTypeEnums::X_Y_PAIR_USER_DATA && form.roomTemperature;
   if (at.orientation < 0) {
     if (single && withMetaData)
-      material.setSinglePointRTData(p, at.phase, at.phaseName, note, reference, value, metaData, history);
+      material.setSinglePointRTData(p, at.phase, named.phaseName, note, reference, value, metaData, history);
     else if (single)
-      material.setSinglePointRTData(p, at.phase, at.phaseName, note, reference, value, history);
+      material.setSinglePointRTData(p, at.phase, named.phaseName, note, reference, value, history);
     else if (withMetaData)
-      material.setData(p, at.phase, at.phaseName, note, reference, refT, n, fit, bounds.data(),
+      material.setData(p, at.phase, named.phaseName, note, reference, refT, n, fit, bounds.data(),
                        equations.data(), metaData, history);
     else
-      material.setData(p, at.phase, at.phaseName, note, reference, refT, n, fit, bounds.data(),
+      material.setData(p, at.phase, named.phaseName, note, reference, refT, n, fit, bounds.data(),
                        equations.data(), history);
   } else {
     if (single && withMetaData)
-      material.setSinglePointRTData(p, at.phase, at.orientation, at.phaseName, at.orientationName,
+      material.setSinglePointRTData(p, at.phase, at.orientation, named.phaseName, named.orientationName,
                                     note, reference, value, metaData, history);
     else if (single)
-      material.setSinglePointRTData(p, at.phase, at.orientation, at.phaseName, at.orientationName,
+      material.setSinglePointRTData(p, at.phase, at.orientation, named.phaseName, named.orientationName,
                                     note, reference, value, history);
     else if (withMetaData)
-      material.setData(p, at.phase, at.orientation, at.phaseName, at.orientationName, note,
+      material.setData(p, at.phase, at.orientation, named.phaseName, named.orientationName, note,
                        reference, refT, n, fit, bounds.data(), equations.data(), metaData, history);
     else
-      material.setData(p, at.phase, at.orientation, at.phaseName, at.orientationName, note,
+      material.setData(p, at.phase, at.orientation, named.phaseName, named.orientationName, note,
                        reference, refT, n, fit, bounds.data(), equations.data(), history);
   }
   Phase* phase;
@@ -374,9 +402,15 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
 }
 
 bool UserMatDataSet::holdsSetAt(const Material& material, const UserMatSelection& at) {
-  return !DataSetOrder::walkSets(material, at.property, [&](const DataSetOrder::Level& level) {
-    return level.phase != at.phase || level.orientation != at.orientation;
-  });
+  return heldSetAt(material, at) != nullptr;
+}
+
+int UserMatDataSet::orientationToShow(const Material& material, int property, int phase, int chosen) {
+  UserMatSelection own;
+  own.property = property;
+  own.phase = phase;
+  own.orientation = -1;
+  return holdsSetAt(material, own) ? -1 : chosen;
 }
 
 void UserMatDataSet::setPropertyAvailability(Material& material, int p) {
@@ -406,9 +440,9 @@ UserMatDataSet::DeleteOutcome UserMatDataSet::remove(Material& material, const U
     property->deletePhase(at.phase);
     *phaseDeleted = true;
   }
-  bool anyPhase = false;
-  for (int q = 0; q < Property::MAX_PHASES && !anyPhase; ++q) anyPhase = property->getPhase(q) != nullptr;
-  if (!anyPhase) {
+  // Emptied when no data set of it is left, by the one rule: phases whose
+  // sets were all dropped hold none.
+  if (!DataSetOrder::holdsData(material, at.property)) {
     property->setAvailability(false);
     *propertyEmptied = true;
   }

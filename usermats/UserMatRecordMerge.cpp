@@ -1,9 +1,12 @@
 // The records both sides kept unchanged (matched through longest common
 // subsequences with the base) split the lists into stretches.  In each
-// stretch the result takes what both sides put there, in the order of
-// their places among the base records, theirs first at one place; a base
-// record one side removed is gone unless the other side changed it.  A record removed in one place and put in another is a move,
-// not a change: a move gives way to the other side's change of the record.
+// stretch the result takes what both sides put there; a base record one
+// side removed is gone unless the other side changed it.  A record removed
+// in one place and put in another is a move, not a change: a move gives
+// way to the other side's change of the record.  The order comes last:
+// where the two sides order two materials differently, the side that
+// changed their order from the base's has its way, and what one side alone
+// put in follows the material it was put after (or stays first, or last).
 #include "usermats/UserMatRecordMerge.h"
 
 #include <algorithm>
@@ -130,18 +133,82 @@ std::vector<char> movedFlags(const Ids& from, size_t baseSize) {
   return moved;
 }
 
+/// For each base record, the record of a side moved from it, or -1.
+Ids movedTo(const Ids& from, size_t baseSize) {
+  Ids to(baseSize, -1);
+  for (int j = 0; j < (int)from.size(); ++j)
+    if (from[j] >= 0) to[from[j]] = j;
+  return to;
+}
+
 /// The three lists and how they match.
 struct Lists {
+  const std::vector<std::string>* mineTexts;
+  const std::vector<std::string>* theirTexts;
   Ids base, mine, theirs;
   Ids mineOfBase, theirsOfBase, baseOfMine, baseOfTheirs;
-  Ids mineMovedFrom, theirsMovedFrom;
+  Ids mineMovedFrom, theirsMovedFrom, mineMovedTo, theirsMovedTo;
   std::vector<char> movedByMe, movedByThem;
+  /// For each record a side put in, the base record it is a changed version of, or -1.
+  Ids mineChangedFrom, theirsChangedFrom;
 };
 
 /// One stretch between two records both sides kept (or an end).
 struct Stretch {
   int baseFrom, baseTo, mineFrom, mineTo, theirsFrom, theirsTo;
 };
+
+std::vector<Stretch> stretchesOf(const Lists& l) {
+  std::vector<Stretch> stretches;
+  Stretch s{0, 0, 0, 0, 0, 0};
+  for (int i = 0; i <= (int)l.base.size(); ++i) {
+    const bool end = i == (int)l.base.size();
+    if (!end && (l.mineOfBase[i] < 0 || l.theirsOfBase[i] < 0)) continue;
+    s.baseTo = i;
+    s.mineTo = end ? (int)l.mine.size() : l.mineOfBase[i];
+    s.theirsTo = end ? (int)l.theirs.size() : l.theirsOfBase[i];
+    stretches.push_back(s);
+    s = Stretch{i + 1, 0, s.mineTo + 1, 0, s.theirsTo + 1, 0};
+  }
+  return stretches;
+}
+
+/// Which of the new records of one side, those from `from` to `to`, are
+/// changed versions of the base records from `baseFrom` to `baseTo` it
+/// removed (and did not move): each new record is matched with the first
+/// such record of the same material no other change of that side took.
+void pairChanges(Lists& l, M::Side side, const M::SameMaterial& sameMaterial, int from, int to, int baseFrom,
+                 int baseTo, std::vector<char>& taken) {
+  const bool mine = side == M::MINE;
+  const Ids& ofBase = mine ? l.mineOfBase : l.theirsOfBase;
+  const Ids& baseOf = mine ? l.baseOfMine : l.baseOfTheirs;
+  const Ids& movedFrom = mine ? l.mineMovedFrom : l.theirsMovedFrom;
+  const std::vector<char>& moved = mine ? l.movedByMe : l.movedByThem;
+  Ids& changedFrom = mine ? l.mineChangedFrom : l.theirsChangedFrom;
+  for (int j = from; j < to; ++j) {
+    if (baseOf[j] >= 0 || movedFrom[j] >= 0 || changedFrom[j] >= 0) continue;
+    for (int k = baseFrom; k < baseTo; ++k) {
+      if (ofBase[k] >= 0 || moved[k] || taken[(size_t)k] || !sameMaterial(k, side, j)) continue;
+      taken[(size_t)k] = 1;
+      changedFrom[j] = k;
+      break;
+    }
+  }
+}
+
+/// The changed versions of each side: first among the same neighbours (the
+/// stretch), then, for a side that changed a material and moved it or its
+/// neighbours, anywhere in the list.
+void findChanges(Lists& l, const std::vector<Stretch>& stretches, const M::SameMaterial& sameMaterial) {
+  for (M::Side side : {M::MINE, M::THEIRS}) {
+    const bool mine = side == M::MINE;
+    std::vector<char> taken(l.base.size(), 0);
+    for (const Stretch& s : stretches)
+      pairChanges(l, side, sameMaterial, mine ? s.mineFrom : s.theirsFrom, mine ? s.mineTo : s.theirsTo, s.baseFrom,
+                  s.baseTo, taken);
+    pairChanges(l, side, sameMaterial, 0, (int)(mine ? l.mine : l.theirs).size(), 0, (int)l.base.size(), taken);
+  }
+}
 
 /// What each side put into the stretch and keeps: a record the other side
 /// removed in its place stays removed, a move gives way to a change there.
@@ -158,92 +225,144 @@ void keptInsertions(const Lists& l, const Stretch& s, Ids* mine, Ids* theirs) {
   }
 }
 
-/// Drops from mine the new records theirs holds too: the same change made
-/// on both sides.  The number dropped.
-int dropSameChanges(const Lists& l, const Ids& theirs, Ids* mine) {
-  std::map<int, int> theirNew;
-  for (int p : theirs)
-    if (l.theirsMovedFrom[p] < 0) ++theirNew[l.theirs[p]];
+/// Drops from mine the changes theirs made as well: the same new text put
+/// in for the same base record.  Marks those base records.
+void dropSameChanges(const Lists& l, const Ids& theirs, Ids* mine, std::vector<char>* sameChange) {
   Ids kept;
-  int dropped = 0;
   for (int j : *mine) {
-    if (l.mineMovedFrom[j] < 0 && theirNew[l.mine[j]] > 0) {
-      --theirNew[l.mine[j]];
-      ++dropped;
-    } else {
-      kept.push_back(j);
-    }
+    const int k = l.mineChangedFrom[j];
+    bool same = false;
+    for (int p : theirs) same |= k >= 0 && l.theirsChangedFrom[p] == k && (*l.theirTexts)[p] == (*l.mineTexts)[j];
+    if (same) (*sameChange)[k] = 1;
+    else kept.push_back(j);
   }
   *mine = kept;
-  return dropped;
 }
 
-int newRecords(const Ids& picked, const Ids& movedFrom) {
-  int n = 0;
-  for (int k : picked) n += movedFrom[k] < 0;
-  return n;
+bool changedIn(const Ids& picked, const Ids& changedFrom, int k) {
+  for (int j : picked)
+    if (changedFrom[j] == k) return true;
+  return false;
 }
 
-/// The word for a base record both sides removed, in a stretch where mine
-/// and theirs put in that many new records.
-void classify(const Lists& l, int k, int mineNew, int theirNew, bool sameChange,
+/// The word for a base record both sides removed: what the result keeps of
+/// it, and who did what.  A record both moved is only placed, and one both
+/// deleted, or deleted here and moved there, is gone with nothing to say.
+void classify(const Lists& l, int k, const Ids& mine, const Ids& theirs, const std::vector<char>& sameChange,
               std::vector<M::Conflict>* conflicts) {
-  const bool mineEdited = !l.movedByMe[k] && mineNew > 0;
-  const bool theirsEdited = !l.movedByThem[k] && theirNew > 0;
-  if (!l.movedByMe[k] && !mineEdited && sameChange) return;  // both made this change
-  if (mineEdited && theirsEdited) conflicts->push_back({M::CHANGED_IN_BOTH, k});
-  else if (mineEdited) conflicts->push_back({M::KEPT_MINE, k});
-  else if (l.movedByMe[k]) conflicts->push_back({theirsEdited || l.movedByThem[k] ? M::KEPT_THEIRS : M::DELETED_THERE, k});
-  else if (theirsEdited) conflicts->push_back({M::KEPT_THEIRS, k});
+  if (sameChange[k]) return;  // both made this change
+  const bool mineChanged = changedIn(mine, l.mineChangedFrom, k);
+  const bool theirsChanged = changedIn(theirs, l.theirsChangedFrom, k);
+  if (mineChanged && theirsChanged) conflicts->push_back({M::CHANGED_IN_BOTH, k});
+  else if (mineChanged) conflicts->push_back({M::KEPT_MINE, k});
+  else if (theirsChanged) conflicts->push_back({M::KEPT_THEIRS, k});
+  else if (l.movedByMe[k] && !l.movedByThem[k]) conflicts->push_back({M::DELETED_THERE, k});
 }
 
-/// Where in the base each record put in stands: after the base record
-/// matched last before it on its side and before the one matched next (the
-/// stretch's ends when none).
-typedef std::vector<std::pair<int, int>> Places;
-Places basePlaces(const Ids& picked, int from, int to, const Ids& baseOfSide, int baseFrom, int baseTo) {
-  Ids next((size_t)(to - from + 1), baseTo);
-  for (int at = to - 1; at >= from; --at)
-    next[(size_t)(at - from)] = baseOfSide[at] >= 0 ? baseOfSide[at] : next[(size_t)(at - from + 1)];
-  Places places;
-  int after = baseFrom, at = from;
-  for (int k : picked) {
-    for (; at < k; ++at)
-      if (baseOfSide[at] >= 0) after = baseOfSide[at] + 1;
-    places.push_back({after, next[(size_t)(k - from + 1)]});
-  }
-  return places;
+/// A record of the result, with the base record it stands for and its
+/// places in mine and in theirs (-1 where that side has no such record, or
+/// where its place gives way: a changed version is where its side put it).
+struct Placed {
+  M::Pick pick;
+  int base, mine, theirs;
+};
+
+Placed placedTheirs(const Lists& l, int p) {
+  const int moved = l.theirsMovedFrom[p], changed = l.theirsChangedFrom[p];
+  if (moved >= 0)
+    return {{M::THEIRS, p}, moved, l.mineOfBase[moved] >= 0 ? l.mineOfBase[moved] : l.mineMovedTo[moved], p};
+  if (changed >= 0) return {{M::THEIRS, p}, changed, l.mineOfBase[changed], p};
+  return {{M::THEIRS, p}, -1, -1, p};
 }
 
-/// Both sides' records of a stretch in the base order of their places.  A
-/// record put in before a base record that the other side replaced comes
-/// before the replacement (a spacer put before a material renamed there
-/// stays before it); records put in at one place, theirs first.
-void emitInOrder(const Lists& l, const Stretch& s, const Ids& theirs, const Ids& mine,
-                 std::vector<M::Pick>* merged) {
-  const Places theirPlaces =
-      basePlaces(theirs, s.theirsFrom, s.theirsTo, l.baseOfTheirs, s.baseFrom, s.baseTo);
-  const Places minePlaces = basePlaces(mine, s.mineFrom, s.mineTo, l.baseOfMine, s.baseFrom, s.baseTo);
-  size_t t = 0, m = 0;
-  while (t < theirs.size() || m < mine.size()) {
-    if (m == mine.size() || (t < theirs.size() && theirPlaces[t] <= minePlaces[m]))
-      merged->push_back({M::THEIRS, theirs[t++]});
-    else
-      merged->push_back({M::MINE, mine[m++]});
-  }
+Placed placedMine(const Lists& l, int j) {
+  const int from = l.mineMovedFrom[j] >= 0 ? l.mineMovedFrom[j] : l.mineChangedFrom[j];
+  return {{M::MINE, j}, from, j, from >= 0 ? l.theirsOfBase[from] : -1};
 }
 
-void mergeStretch(const Lists& l, const Stretch& s, std::vector<M::Pick>* merged,
-                  std::vector<M::Conflict>* conflicts) {
+/// What both sides put in and keep, over the whole list (a changed version
+/// may stand in another stretch than its base record), the word for each
+/// base record both removed, and each record with its places.
+void mergeStretches(const Lists& l, const std::vector<Stretch>& stretches, std::vector<Placed>* placed,
+                    std::vector<M::Conflict>* conflicts) {
   Ids mine, theirs;
-  keptInsertions(l, s, &mine, &theirs);
-  bool bothRemoved = false;
-  for (int k = s.baseFrom; k < s.baseTo; ++k) bothRemoved |= l.mineOfBase[k] < 0 && l.theirsOfBase[k] < 0;
-  const int same = bothRemoved ? dropSameChanges(l, theirs, &mine) : 0;
-  emitInOrder(l, s, theirs, mine, merged);
-  const int mineNew = newRecords(mine, l.mineMovedFrom), theirNew = newRecords(theirs, l.theirsMovedFrom);
-  for (int k = s.baseFrom; k < s.baseTo; ++k)
-    if (l.mineOfBase[k] < 0 && l.theirsOfBase[k] < 0) classify(l, k, mineNew, theirNew, same > 0, conflicts);
+  for (const Stretch& s : stretches) keptInsertions(l, s, &mine, &theirs);
+  std::vector<char> sameChange(l.base.size(), 0);
+  dropSameChanges(l, theirs, &mine, &sameChange);
+  for (int k = 0; k < (int)l.base.size(); ++k)
+    if (l.mineOfBase[k] < 0 && l.theirsOfBase[k] < 0) classify(l, k, mine, theirs, sameChange, conflicts);
+  for (int p : theirs) placed->push_back(placedTheirs(l, p));
+  for (int j : mine) placed->push_back(placedMine(l, j));
+  for (const Stretch& s : stretches)
+    if (s.baseTo < (int)l.base.size()) placed->push_back({{M::THEIRS, s.theirsTo}, s.baseTo, s.mineTo, s.theirsTo});
+}
+
+/// One side's records of the result in its order: those the other side
+/// holds too (shared), and the runs of its own between them.
+struct SideOrder {
+  Ids shared, first, last;
+  std::vector<Ids> after;  ///< by record of the result: the run that follows it
+};
+
+SideOrder sideOrder(const std::vector<Placed>& placed, bool mine, size_t sideSize) {
+  Ids bySlot(sideSize, -1);
+  for (int e = 0; e < (int)placed.size(); ++e) {
+    const int slot = mine ? placed[e].mine : placed[e].theirs;
+    if (slot >= 0) bySlot[(size_t)slot] = e;
+  }
+  SideOrder order;
+  order.after.resize(placed.size());
+  int previous = -1;
+  Ids run;
+  for (int e : bySlot) {
+    if (e < 0) continue;
+    if (placed[e].mine < 0 || placed[e].theirs < 0) {
+      run.push_back(e);
+      continue;
+    }
+    (previous < 0 ? order.first : order.after[previous]) = run;
+    run.clear();
+    order.shared.push_back(e);
+    previous = e;
+  }
+  (previous < 0 ? order.first : order.last) = run;
+  return order;
+}
+
+/// The result in order: first what either side alone put first (theirs
+/// before mine), then the shared records, each followed by what either side
+/// alone put after it, and last what either put at its end.  Of two shared
+/// records the sides order differently, the side whose order is not the
+/// base's has its way.
+void inOrder(const std::vector<Placed>& placed, size_t mineSize, size_t theirsSize, std::vector<M::Pick>* merged) {
+  const SideOrder m = sideOrder(placed, true, mineSize), t = sideOrder(placed, false, theirsSize);
+  auto emit = [&](const Ids& run) {
+    for (int e : run) merged->push_back(placed[e].pick);
+  };
+  emit(t.first);
+  emit(m.first);
+  std::vector<char> done(placed.size(), 0);
+  size_t im = 0, it = 0;
+  for (;;) {
+    while (im < m.shared.size() && done[m.shared[im]]) ++im;
+    while (it < t.shared.size() && done[t.shared[it]]) ++it;
+    if (im == m.shared.size() && it == t.shared.size()) break;
+    int e;
+    if (im == m.shared.size()) e = t.shared[it];
+    else if (it == t.shared.size()) e = m.shared[im];
+    else {
+      const int mineNext = m.shared[im], theirNext = t.shared[it];
+      // Mine puts mineNext first, theirs theirNext: the base's order is the
+      // one the other side changed.
+      e = placed[mineNext].base < placed[theirNext].base ? theirNext : mineNext;
+    }
+    done[e] = 1;
+    merged->push_back(placed[e].pick);
+    emit(t.after[e]);
+    emit(m.after[e]);
+  }
+  emit(t.last);
+  emit(m.last);
 }
 
 }  // namespace
@@ -255,10 +374,12 @@ std::vector<int> UserMatRecordMerge::commonSubsequence(const std::vector<int>& a
 }
 
 void UserMatRecordMerge::merge(const std::vector<std::string>& base, const std::vector<std::string>& mine,
-                               const std::vector<std::string>& theirs, std::vector<Pick>* merged,
-                               std::vector<Conflict>* conflicts) {
+                               const std::vector<std::string>& theirs, const SameMaterial& sameMaterial,
+                               std::vector<Pick>* merged, std::vector<Conflict>* conflicts) {
   Identities known;
   Lists l;
+  l.mineTexts = &mine;
+  l.theirTexts = &theirs;
   l.base = idsOf(base, known);
   l.mine = idsOf(mine, known);
   l.theirs = idsOf(theirs, known);
@@ -268,19 +389,17 @@ void UserMatRecordMerge::merge(const std::vector<std::string>& base, const std::
   l.baseOfTheirs = inverse(l.theirsOfBase, theirs.size());
   l.mineMovedFrom = movesOf(l.base, l.mineOfBase, l.mine, l.baseOfMine);
   l.theirsMovedFrom = movesOf(l.base, l.theirsOfBase, l.theirs, l.baseOfTheirs);
+  l.mineMovedTo = movedTo(l.mineMovedFrom, base.size());
+  l.theirsMovedTo = movedTo(l.theirsMovedFrom, base.size());
   l.movedByMe = movedFlags(l.mineMovedFrom, base.size());
   l.movedByThem = movedFlags(l.theirsMovedFrom, base.size());
-  merged->clear();
+  l.mineChangedFrom.assign(mine.size(), -1);
+  l.theirsChangedFrom.assign(theirs.size(), -1);
+  const std::vector<Stretch> stretches = stretchesOf(l);
+  findChanges(l, stretches, sameMaterial);
   conflicts->clear();
-  Stretch s{0, 0, 0, 0, 0, 0};
-  for (int i = 0; i <= (int)base.size(); ++i) {
-    const bool end = i == (int)base.size();
-    if (!end && (l.mineOfBase[i] < 0 || l.theirsOfBase[i] < 0)) continue;
-    s.baseTo = i;
-    s.mineTo = end ? (int)mine.size() : l.mineOfBase[i];
-    s.theirsTo = end ? (int)theirs.size() : l.theirsOfBase[i];
-    mergeStretch(l, s, merged, conflicts);
-    if (!end) merged->push_back({THEIRS, s.theirsTo});
-    s = Stretch{i + 1, 0, s.mineTo + 1, 0, s.theirsTo + 1, 0};
-  }
+  std::vector<Placed> placed;
+  mergeStretches(l, stretches, &placed, conflicts);
+  merged->clear();
+  inOrder(placed, mine.size(), theirs.size(), merged);
 }

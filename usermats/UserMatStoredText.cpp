@@ -1,9 +1,12 @@
 // A text rendered once is usually plain text that renders to itself, and
-// the file stores it so.  Markup inside markup of one kind (a note
+// the file stores it so.  Markup inside markup of one kind (a phase name
 // "LL(LL(2 mm)LL)LL") renders to a text that still holds markup, which the
-// next save would render again, and the next: the note would change at
+// next save would render again, and the next: the name would change at
 // every save.  Such a text is stored as typed instead; the reader gives it
 // back unchanged and the data sheet renders it as it did before the save.
+// A note is never rendered here: rendered as plain text, its markup inside
+// markup, its superscripts and its temperatures in the units of the day of
+// the save would be lost to the sheet and to the editor.
 #include "usermats/UserMatStoredText.h"
 
 #include "catalog/UserLabels.h"
@@ -48,6 +51,8 @@ FXString UserMatStoredText::label(const FXString& text, OutputOptions::Formattin
     return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, typed);
   });
 }
+
+FXString UserMatStoredText::note(const FXString& note) { return ReadWriteUserMats::fileSafeText(note); }
 
 FXString UserMatStoredText::reference(const FXString& reference) {
   return stable(reference, [](const FXString& text) {

@@ -3,6 +3,7 @@
 
 #include "utilities/MessageBoxIcons.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/ScreenTextFit.h"
 
 int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors,
@@ -40,7 +41,5 @@ FXFont* Utilities_voru::getBoldFont(FXApp* app) {
   FXFontDesc description;
   app->getNormalFont()->getFontDesc(description);
   description.weight = FXFont::Bold;
-  FXFont* bold = new FXFont(app, description);
-  bold->create();
-  return bold;
+  return FallbackFont::make(app, description);
 }

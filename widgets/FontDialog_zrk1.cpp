@@ -2,7 +2,11 @@
 
 #include "widgets/ChangeWidgetColors.h"
 
-FXIMPLEMENT(FontDialog_zrk1, FXDialogBox, nullptr, 0)
+FXDEFMAP(FontDialog_zrk1) FontDialog_zrk1Map[] = {
+    FXMAPFUNC(SEL_COMMAND, FXDialogBox::ID_ACCEPT, FontDialog_zrk1::onCmdAccept),
+};
+
+FXIMPLEMENT(FontDialog_zrk1, FXDialogBox, FontDialog_zrk1Map, ARRAYNUMBER(FontDialog_zrk1Map))
 
 FontDialog_zrk1::FontDialog_zrk1(FXWindow* owner, const FXString& title, FXuint options, FXint x,
                                  FXint y, FXint w, FXint h)
@@ -31,3 +35,8 @@ void FontDialog_zrk1::load(FXStream& store) {
 }
 
 void FontDialog_zrk1::hide() { FXTopWindow::hide(); }
+
+long FontDialog_zrk1::onCmdAccept(FXObject* sender, FXSelector sel, void* ptr) {
+  if (!fontbox->takeTypedSize()) return 1;
+  return FXDialogBox::onCmdAccept(sender, sel, ptr);
+}

@@ -18,6 +18,10 @@ class FontDialog_zrk1 : public FXDialogBox {
   virtual void load(FXStream& store);
   virtual void hide();
 
+  /// A size typed and not entered is taken as Enter takes it first, or
+  /// refused with the dialog kept open.
+  long onCmdAccept(FXObject* sender, FXSelector sel, void* ptr);
+
   void setExampleText(const FXString& text) { fontbox->setExampleText(text); }
   void setUnicodeImage(FXIcon* icon) { fontbox->setUnicodeImage(icon); }
   void setFontDesc(const FXFontDesc& desc) { fontbox->setFontDesc(desc); }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/TypedNumber.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/WidgetIcons.h"
 
@@ -286,7 +287,7 @@ void FontSelector_zrk1::listSlants() {
 
 void FontSelector_zrk1::listFontSizes() {
   sizelist->clearItems();
-  size->setText(FXString());
+  showSize(FXString());
   FontList listed(selected.face, selected.weight, selected.slant, selected);
   if (listed.count == 0) return;
   if (!(listed.fonts[0].flags & FLAG_SCALABLE)) {
@@ -302,7 +303,7 @@ void FontSelector_zrk1::listFontSizes() {
     if (sizelist->getNumItems() == 0) return;  // every size of the font out of bounds
     sizelist->setCurrentItem(index);
     sizelist->makeItemVisible(index);
-    size->setText(sizelist->getItemText(index));
+    showSize(sizelist->getItemText(index));
     selected.size = (FXushort)(FXuval)sizelist->getItemData(index);
     return;
   }
@@ -315,12 +316,16 @@ void FontSelector_zrk1::listFontSizes() {
     sizelist->setCurrentItem(index);
     sizelist->makeItemVisible(index);
   }
-  size->setText(sizeText(selected.size));
+  showSize(sizeText(selected.size));
+}
+
+void FontSelector_zrk1::showSize(const FXString& text) {
+  size->setText(text);
+  shownSize = text;
 }
 
 void FontSelector_zrk1::previewFont() {
-  FXFont* font = new FXFont(getApp(), selected);
-  font->create();
+  FXFont* font = FallbackFont::make(getApp(), selected);
   preview->setFont(font);
   delete previewfont;
   previewfont = font;
@@ -426,25 +431,32 @@ long FontSelector_zrk1::onCmdStyleText(FXObject*, FXSelector, void*) { return 1;
 
 long FontSelector_zrk1::onCmdSize(FXObject*, FXSelector, void* ptr) {
   takeItem(sizelist, size, ptr, selected.size);
+  shownSize = size->getText();
   previewFont();
   return 1;
 }
 
 long FontSelector_zrk1::onCmdSizeText(FXObject*, FXSelector, void*) {
+  takeTypedSize();
+  return 1;
+}
+
+bool FontSelector_zrk1::takeTypedSize() {
+  if (size->getText() == shownSize) return true;  // nothing typed since the panel showed it
   if (!sizeFromText(size->getText(), &selected.size, largestSize)) {
     // What is no number is refused, and the size kept shows again.
-    size->setText(sizeText(selected.size));
+    showSize(sizeText(selected.size));
     PlainMessageBox::information(getShell(), "Font size", sizeRefusal(largestSize), colors);
-    return 1;
+    return false;
   }
-  size->setText(sizeText(selected.size));  // a size beyond the bounds shows as the one taken
+  showSize(sizeText(selected.size));  // a size beyond the bounds shows as the one taken
   for (FXint i = 0; i < sizelist->getNumItems(); ++i)
     if ((FXushort)(FXuval)sizelist->getItemData(i) == selected.size) {
       sizelist->setCurrentItem(i);
       sizelist->makeItemVisible(i);
     }
   previewFont();
-  return 1;
+  return true;
 }
 
 long FontSelector_zrk1::onCmdCharset(FXObject*, FXSelector, void*) {

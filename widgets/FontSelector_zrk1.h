@@ -36,6 +36,7 @@ class FontSelector_zrk1 : public FXPacker {
   FXLabel* unicodeCaption = nullptr;
   FXLabel* unicodePicture = nullptr;
   FXushort largestSize = LARGEST_SIZE;
+  FXString shownSize;  ///< what the panel last put into the size field
   UIColorsStruct colors = {};  ///< of the panel's messages
 
  public:
@@ -87,6 +88,11 @@ class FontSelector_zrk1 : public FXPacker {
   void listSlants();
   void listFontSizes();
   void previewFont();
+  /// Takes the size typed into the size field as Enter takes it; false,
+  /// with the size message and the size kept shown again, for a text that
+  /// is no number.  Nothing is typed while the field shows what the panel
+  /// put there.
+  bool takeTypedSize();
 
   // ---- rules of the panel, usable without a display ----------------------
 
@@ -134,5 +140,6 @@ class FontSelector_zrk1 : public FXPacker {
 
  private:
   void relistAll();
+  void showSize(const FXString& text);
   void setFlag(FXushort flag, bool on);
 };

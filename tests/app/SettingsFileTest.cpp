@@ -491,6 +491,16 @@ void changeEveryKey(VoruSettings& s, const std::string& directory) {
   s.savedMultiPlotMatNames.append("Copper C11000");
 }
 
+// A record no font was given to (written before the program chose one)
+// once held an empty face, which no start could make into a font.
+TEST_F(SettingsFile, ARecordStartsWithAFaceThatNamesAFont) {
+  const VoruSettings record;
+  EXPECT_STREQ(record.programFontDescription.face, "Sans");
+  EXPECT_EQ(record.programFontDescription.size, 90);
+  const FXString written = SettingsFileWriter::text(record);
+  EXPECT_NE(str(written).find("\n<programFontDescription.face>Sans\n"), std::string::npos);
+}
+
 TEST_F(SettingsFile, DefaultsWrittenAndReadBackGiveTheSameSettings) {
   const FXString written = SettingsFileWriter::text(fresh());
   std::string text(written.text(), written.length());

@@ -1,5 +1,6 @@
 // The folder lock: a second holder waits until the first lets go, or gives
-// up after its wait; a folder that cannot be opened holds no lock.
+// up after its wait and says another holds it; a folder that cannot be
+// opened or locked holds no lock, and says why.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "base/FolderLock.h"
+#include "support/LocklessFolders.h"
 #include "support/ProgramRunSupport.h"
 
 TEST(FolderLock, ASecondHolderWaitsForTheFirstOrGivesUp) {
@@ -28,7 +30,9 @@ TEST(FolderLock, ASecondHolderWaitsForTheFirstOrGivesUp) {
   char held = 0;
   ASSERT_EQ(read(ready[0], &held, 1), 1);
   EXPECT_EQ(held, 'y');
-  EXPECT_FALSE(FolderLock(folder.c_str(), 50).held());
+  const FolderLock waited(folder.c_str(), 50);
+  EXPECT_FALSE(waited.held());
+  EXPECT_EQ(waited.state(), FolderLock::BUSY);
   std::thread letGo([&release] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const char c = 'x';
@@ -40,6 +44,20 @@ TEST(FolderLock, ASecondHolderWaitsForTheFirstOrGivesUp) {
   EXPECT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(FolderLock(folder.c_str(), 0).held());
-  EXPECT_FALSE(FolderLock((folder + "/missing").c_str(), 0).held());
+  const FolderLock missing((folder + "/missing").c_str(), 0);
+  EXPECT_EQ(missing.state(), FolderLock::NO_LOCKS);
+  EXPECT_EQ(missing.errorNumber(), ENOENT);
   for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+// A file system that keeps no locks answers at once, not after the wait.
+TEST(FolderLock, AFolderThatTakesNoLockSaysSoAtOnce) {
+  const std::string folder = ProgramRun::makeTempDir();
+  LocklessFolders::on() = true;
+  const auto started = std::chrono::steady_clock::now();
+  const FolderLock lock(folder.c_str(), 60000);
+  LocklessFolders::on() = false;
+  EXPECT_EQ(lock.state(), FolderLock::NO_LOCKS);
+  EXPECT_EQ(lock.errorNumber(), ENOLCK);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }

@@ -43,6 +43,13 @@ TEST(UserLabelsQuantities, LengthsInEachOrder) {
       {UL::convertLengthString(O::MM_AND_INCH, "LL(1 mm to 1 inch)LL"), "1 mm to 1 inch"},
       {UL::convertLengthString(O::MM_AND_INCH, "LL(1 mm, 2 mm)LL"), "1 mm, 2 mm"},
       {UL::convertLengthString(O::MM_AND_INCH, "LL(1 mm)LL LL(2 mm"), "LL(1 mm)LL LL(2 mm"},
+      // A length whose number cannot be read (what nesting leaves inside the
+      // first pair) is no length to convert: it read as 0 ("2 mm (0 inch)").
+      {UL::convertLengthString(O::MM_AND_INCH, "LL(LL(2 mm)LL)LL"), "LL(2 mm)LL"},
+      {UL::convertLengthString(O::MM_AND_INCH, "LL(about mm)LL"), "about mm"},
+      {UL::convertLengthString(O::MM_AND_INCH, "LL(LL(1 inch to 2 inch)LL)LL"), "LL(1 inch to 2 inch)LL"},
+      {UL::convertLengthString(O::MM_AND_INCH, "LL(LL(1 mm x 2 mm x 3 mm)LL)LL"), "LL(1 mm x 2 mm x 3 mm)LL"},
+      {UL::convertLengthString(O::MM_AND_INCH, "LL(0 mm)LL"), "0 mm (0 inch)"},
       // Equal texts for values more than 1 % apart get one more decimal.
       {UL::convertLengthString(O::ONLY_MM, "LL(-0.2 inch to -0.21 inch)LL"), "-5.1 mm to -5.3 mm"},
       {UL::convertLengthString(O::ONLY_MM, "LL(-0.2 inch to -0.2001 inch)LL"), "-5 mm to -5 mm"},

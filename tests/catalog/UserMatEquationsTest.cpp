@@ -187,9 +187,56 @@ TEST(UserMatEquations, CoefficientsOfAPolynomialWithGapsStayAtTheirPowers) {
     const int shown = c.type == E::X_Y_PAIR_USER_DATA ? 4 : 7;
     for (int i = 0; i < shown; ++i) EXPECT_EQ(out[i], c.expected[i]) << c.text << " power " << i;
   }
-  FormattedEquation high;
-  high.setUserMatEquationString("1.0E+00x7 + 1.0E+00", E::POLYNOMINAL);
-  double h[7] = {9, 9, 9, 9, 9, 9, 9};
-  EXPECT_FALSE(high.getUserMatEquationCoefficients(h, false));
-  EXPECT_EQ(h[0], 9.0);
+  // A power no coefficient index holds: above 6, or below 0 (once written
+  // before the array).
+  for (const char* text : {"1.0E+00x7 + 1.0E+00", "2.0E+00x-1 + 1.0E+00", "1 % x -4"}) {
+    FormattedEquation outside;
+    outside.setUserMatEquationString(text, E::POLYNOMINAL);
+    double h[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
+    EXPECT_FALSE(outside.getUserMatEquationCoefficients(h + 1, false)) << text;
+    for (double v : h) EXPECT_EQ(v, 9.0) << text;
+  }
+}
+
+// An x-y segment as the editor stores it, its table points in front of its
+// line, is read for value and print as that line, by every reading of a
+// text; the user-material code still reads its points back by place.
+TEST(UserMatEquations, AStoredXYSegmentIsReadAsItsLine) {
+  const struct {
+    const char* stored;
+    const char* line;
+    double x, value;
+  } cases[] = {
+      // The rows (300, 10), (400, 12), (500, 16) in kelvin and storage units.
+      {"3.00000000E+02 + 1.00000000E+01 + 2.00000000E-02x + 4.00000000E+00", "2.00000000E-02x + 4.00000000E+00",
+       350, 11},
+      {"5.00000000E+02 + 1.60000000E+01 + 4.00000000E+02 + 1.20000000E+01 + 4.00000000E-02x - 4.00000000E+00",
+       "4.00000000E-02x - 4.00000000E+00", 450, 14},
+      {"3.00000000E+02 + 7.80000000E+00 - 2.00000000E-03x + 8.40000000E+00", "-2.00000000E-03x + 8.40000000E+00",
+       350, 7.7},
+      {"7.85000000E+00", "7.85000000E+00", 293.15, 7.85},  // a room-temperature value
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    FormattedEquation stored, line, read;
+    ASSERT_TRUE(stored.setEquation(1.0, P::DENSITY, 0, E::X_Y_PAIR_USER_DATA, c.stored, false, 1.0));
+    ASSERT_TRUE(line.setEquation(1.0, P::DENSITY, 0, E::X_Y_PAIR_USER_DATA, c.line, false, 1.0));
+    EXPECT_NEAR(stored.value(c.x), c.value, 1e-12 * c.value);
+    EXPECT_EQ(stored.value(c.x), line.value(c.x));
+    read.setSegment(1.0, P::DENSITY, E::X_Y_PAIR_USER_DATA,
+                    FormattedEquation::readSegment(P::DENSITY, E::X_Y_PAIR_USER_DATA, c.stored), 1.0);
+    EXPECT_EQ(read.value(c.x), line.value(c.x));
+    FormattedEquation printer;
+    EXPECT_STREQ(printer.getEquationString(1.0, P::DENSITY, UserOptionsEnums::C_CPP_FORMAT, E::X_Y_PAIR_USER_DATA, "t",
+                                           c.stored, false).text(),
+                 printer.getEquationString(1.0, P::DENSITY, UserOptionsEnums::C_CPP_FORMAT, E::X_Y_PAIR_USER_DATA, "t",
+                                           c.line, false).text());
+  }
+  // The last segment gives b, a, y1, x1, y2, x2.
+  FormattedEquation points;
+  points.setUserMatEquationString(cases[1].stored, E::X_Y_PAIR_USER_DATA);
+  double n[7] = {0};
+  ASSERT_TRUE(points.getUserMatEquationCoefficients(n, false));
+  const double want[6] = {-4, 0.04, 12, 400, 16, 500};
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(n[i], want[i]) << i;
 }

@@ -4,6 +4,7 @@
 
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/DataSheetSelection.h"
+#include "support/EmptyLevels.h"
 
 namespace {
 
@@ -150,4 +151,24 @@ TEST(DataSheetSelection, DamagedStoredChoiceIsClamped) {
   EXPECT_TRUE(S::exitAllowed(O::DATA_FORMAT, false));
   EXPECT_FALSE(S::exitAllowed(O::DATA_FORMAT, true));
   EXPECT_FALSE(S::exitAllowed(O::SOLIDWORKS_XML_FORMAT, false));
+}
+
+// A place of the tree without a data set is no phase or orientation to
+// show: the sheet offers the sets the one rule gives (DataSetOrder).
+TEST(DataSheetSelection, PlacesWithoutADataSetAreNotOffered) {
+  Material m;
+  EmptyLevels::fill(m);
+  S s(&m);
+  EXPECT_EQ(s.getHighestPhase(), 1);
+  EXPECT_EQ(s.getHighestOrientation(), 0);
+  MaterialDataFormOptions o = choice(O::DATA_FORMAT, EmptyLevels::PROPERTY, 0, 1);
+  s.setAvailableProperties(&o, S::NO_DATABASE);
+  EXPECT_TRUE(s.isPhaseEnabled(0));
+  EXPECT_TRUE(s.isPhaseEnabled(1));
+  EXPECT_FALSE(s.isPhaseEnabled(2));
+  EXPECT_EQ(s.getNumAvailablePhases(), 2);
+  EXPECT_TRUE(s.isOrientationEnabled(0));
+  EXPECT_FALSE(s.isOrientationEnabled(1));
+  EXPECT_EQ(s.getNumAvailableOrientations(), 1);
+  EXPECT_EQ(o.iOrientationToGetDataFor, 0);  // the empty place chosen before gives way
 }

@@ -546,41 +546,6 @@ const std::vector<Case>& databaseCases() {
   return cases;
 }
 
-// Python that evaluates a spreadsheet formula as a spreadsheet does: IF
-// takes only the branch its test picks (FALSE where it has no second
-// branch), NA() leaves the cell without a
-// value, EXP, LN and LOG10 are the spreadsheet's functions and "^" its power.
-const char* const FORMULA_PRELUDE = R"(import ast, math
-class NotAvailable(Exception):
-    pass
-class Lazy(ast.NodeTransformer):
-    def visit_Call(self, node):
-        self.generic_visit(node)
-        if isinstance(node.func, ast.Name) and node.func.id == 'IF':
-            otherwise = node.args[2] if len(node.args) > 2 else ast.Constant(False)
-            return ast.IfExp(test=node.args[0], body=node.args[1], orelse=otherwise)
-        return node
-def EXP(v):
-    try:
-        return math.exp(v)
-    except OverflowError:
-        return math.inf
-def LN(v):
-    return math.log(v) if v > 0 else math.nan
-def LOG10(v):
-    return math.log10(v) if v > 0 else math.nan
-def NA():
-    raise NotAvailable()
-def formula(text):
-    tree = ast.parse(text.strip().lstrip('=').strip().replace('^', '**'), mode='eval')
-    return compile(ast.fix_missing_locations(Lazy().visit(tree)), 'formula', 'eval')
-def show(code, cell):
-    try:
-        print('%.17e 0' % eval(code, {'EXP': EXP, 'LN': LN, 'LOG10': LOG10, 'NA': NA, 'A2': cell}))
-    except NotAvailable:
-        print('NA 0')
-)";
-
 class GeneratedCodeOverDatabase : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { dir = ProgramRun::makeTempDir(); }
@@ -735,7 +700,7 @@ TEST_F(GeneratedCodeOverDatabase, EveryFormulaGivesTheEnginesValues) {
     }
   }
   defaultUnits();
-  std::string python = FORMULA_PRELUDE;
+  std::string python = G::FORMULA_PRELUDE;
   std::vector<const Routine*> all;
   for (size_t k = 0; k < formulas.size(); ++k) {
     const Routine& r = formulas[k];

@@ -1,6 +1,7 @@
 // Running the compilers and interpreters that test generated routines (a
 // program started from an argument vector with its output in a file, number
-// literals of the test drivers), and the text check of C# routines.
+// literals of the test drivers), the text check of C# routines and the
+// Python that evaluates spreadsheet formulas.
 #pragma once
 
 #include <fcntl.h>
@@ -149,5 +150,40 @@ inline std::string csharpProblem(const std::string& code, const std::string& nam
   }
   return std::string();
 }
+
+// Python that evaluates a spreadsheet formula as a spreadsheet does: IF
+// takes only the branch its test picks (FALSE where it has no second
+// branch), NA() leaves the cell without a
+// value, EXP, LN and LOG10 are the spreadsheet's functions and "^" its power.
+inline const char* const FORMULA_PRELUDE = R"(import ast, math
+class NotAvailable(Exception):
+    pass
+class Lazy(ast.NodeTransformer):
+    def visit_Call(self, node):
+        self.generic_visit(node)
+        if isinstance(node.func, ast.Name) and node.func.id == 'IF':
+            otherwise = node.args[2] if len(node.args) > 2 else ast.Constant(False)
+            return ast.IfExp(test=node.args[0], body=node.args[1], orelse=otherwise)
+        return node
+def EXP(v):
+    try:
+        return math.exp(v)
+    except OverflowError:
+        return math.inf
+def LN(v):
+    return math.log(v) if v > 0 else math.nan
+def LOG10(v):
+    return math.log10(v) if v > 0 else math.nan
+def NA():
+    raise NotAvailable()
+def formula(text):
+    tree = ast.parse(text.strip().lstrip('=').strip().replace('^', '**'), mode='eval')
+    return compile(ast.fix_missing_locations(Lazy().visit(tree)), 'formula', 'eval')
+def show(code, cell):
+    try:
+        print('%.17e 0' % eval(code, {'EXP': EXP, 'LN': LN, 'LOG10': LOG10, 'NA': NA, 'A2': cell}))
+    except NotAvailable:
+        print('NA 0')
+)";
 
 }  // namespace GeneratedCodeRun

@@ -5,6 +5,7 @@
 
 #include "export/ExportPropertyChoices.h"
 #include "support/DroppedOrientations.h"
+#include "support/EmptyLevels.h"
 #include "tests/export/ExportFixtures.h"
 
 using namespace ExportFixtures;
@@ -54,6 +55,22 @@ TEST(ExportPropertyChoices, PhasesOfAMaterialWhoseOrientationsAreGone) {
     }
     EXPECT_EQ(offered, D::itsDataSets()) << (m == &copy ? "copy" : "as edited");
   }
+}
+
+// Places of the tree without a data set offer nothing, as on the sheet.
+TEST(ExportPropertyChoices, PlacesWithoutADataSetAreNotOffered) {
+  Material m;
+  EmptyLevels::fill(m);
+  const C choices(&m, W::SOLIDWORKS_DB, OutputOptions::Formatting());
+  const std::vector<C::Entry> phases = choices.phases(EmptyLevels::PROPERTY);
+  ASSERT_EQ(phases.size(), 2u);
+  EXPECT_EQ(phases[0].index, 0);
+  EXPECT_EQ(phases[1].index, 1);
+  const C::Orientations solid = choices.orientations(EmptyLevels::PROPERTY, 0);
+  ASSERT_EQ(solid.entries.size(), 1u);
+  EXPECT_EQ(solid.entries[0].index, 0);
+  EXPECT_STREQ(solid.entries[0].name.text(), "rolled");
+  EXPECT_FALSE(choices.orientations(EmptyLevels::PROPERTY, 2).anyWithData);
 }
 
 TEST(ExportPropertyChoices, RoomTemperatureCurveIsPreferred) {

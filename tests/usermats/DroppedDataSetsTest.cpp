@@ -69,8 +69,41 @@ TEST(DroppedDataSets, APropertyWithNoSetLeftIsNotAvailableAndTheRestIsWritten) {
   ASSERT_TRUE(edit.store(DENSITY, 0, -1, "changed density set").stored);
   edit.form.eqnType = EquationTypeEnums::POLYNOMINAL;
   edit.form.zoneCount = "0";
-  EXPECT_TRUE(UserMatDataSet::save(edit.form, edit.at(CONDUCTIVITY, 0, 0), edit.units, edit.material, 7).dropped);
+  EXPECT_TRUE(UserMatDataSet::save(edit.form, edit.at(CONDUCTIVITY, 0, 0), edit.units, OutputOptions::Formatting(),
+                                   edit.material, 7)
+                  .dropped);
   EXPECT_EQ(setsOf(edit.ok()), (Sets{{{DENSITY, 0, -1}, "changed density set"}}));
+}
+
+// A delete that leaves the property only dropped sets leaves it no data:
+// it is emptied (its radio unchecked), as a save that drops its last set
+// makes it unavailable, not kept while phases stand.
+TEST(DroppedDataSets, ADeleteThatLeavesOnlyDroppedSetsEmptiesTheProperty) {
+  Session s;
+  ASSERT_TRUE(s.store(CONDUCTIVITY, 0, 0, "longitudinal set").stored);
+  ASSERT_TRUE(s.store(CONDUCTIVITY, 1, -1, "liquid set").stored);
+  EXPECT_TRUE(s.clearAndSave(CONDUCTIVITY, 0, 0).dropped);
+  bool phaseGone = false, propertyGone = false;
+  EXPECT_EQ(UserMatDataSet::remove(s.material, s.at(CONDUCTIVITY, 1, -1), &phaseGone, &propertyGone),
+            UserMatDataSet::DELETED_PHASE);
+  EXPECT_TRUE(propertyGone);
+  EXPECT_FALSE(s.material.getAvailableProperty(CONDUCTIVITY));
+}
+
+// Choosing a phase that holds its own data set shows that set, whatever
+// orientation an earlier phase left chosen; a phase without one keeps the
+// orientation chosen (a new set may go there).
+TEST(DroppedDataSets, APhaseHoldingItsOwnSetIsShownAtItsOwnLevel) {
+  Session s;
+  ASSERT_TRUE(s.store(CONDUCTIVITY, 0, 5, "solid orientation set").stored);
+  ASSERT_TRUE(s.store(CONDUCTIVITY, 2, -1, "liquid set").stored);
+  EXPECT_EQ(UserMatDataSet::orientationToShow(s.material, CONDUCTIVITY, 2, 5), -1);
+  EXPECT_EQ(UserMatDataSet::orientationToShow(s.material, CONDUCTIVITY, 0, 5), 5);
+  EXPECT_EQ(UserMatDataSet::orientationToShow(s.material, CONDUCTIVITY, 3, 5), 5);
+  EXPECT_EQ(UserMatDataSet::orientationToShow(s.material, DENSITY, 2, 5), 5);
+  // Dropped, the phase's own set is not shown there.
+  EXPECT_TRUE(s.clearAndSave(CONDUCTIVITY, 2, -1).dropped);
+  EXPECT_EQ(UserMatDataSet::orientationToShow(s.material, CONDUCTIVITY, 2, 5), 5);
 }
 
 TEST(DroppedDataSets, ADroppedPlaceHoldsWhatIsStoredThereNext) {

@@ -1,10 +1,12 @@
 // Random sequences of what a user does in the user-material editor (store,
-// drop, delete, rename, another phase or orientation, OK, Cancel), from a
-// fixed seed, on the editor's logic: after each OK the file the program
-// writes is written without a failure and, read back, holds exactly the
-// data sets the sequence left, with their phase and orientation names.
+// drop, delete, rename, another phase or orientation, a set opened and
+// saved again unchanged, OK, Cancel), from a fixed seed, on the editor's
+// logic: after each OK the file the program writes is written without a
+// failure and, read back, holds exactly the data sets the sequence left,
+// with their phase and orientation names, references and notes as typed.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include <tuple>
 
 #include "tests/usermats/UserMatEditorSession.h"
+#include "usermats/UserMatEquationTypes.h"
 
 namespace {
 
@@ -23,9 +26,9 @@ const char* const PHASE_NAMES[] = {"solid", "liquid", "melt"};
 const char* const ORIENTATION_NAMES[] = {"longitudinal", "transverse"};
 constexpr int SEQUENCES = 300;
 
-/// What the sequence left: each place's reference, and the names last saved.
+/// What the sequence left: each place's reference and note, and the names last saved.
 struct Expected {
-  std::map<Place, std::string> sets;
+  std::map<Place, std::string> sets;  ///< "reference | note"
   std::map<std::pair<int, int>, std::string> phaseNames;
   std::map<Place, std::string> orientationNames;
 
@@ -35,7 +38,7 @@ struct Expected {
       if (std::get<0>(s.first) == p && std::get<1>(s.first) == q && std::get<2>(s.first) >= 0) return true;
     return false;
   }
-  /// The sets as "property phase orientation reference phase-name orientation-name" lines.
+  /// The sets as "property phase orientation reference | note | phase-name | orientation-name" lines.
   std::string text() const {
     std::ostringstream out;
     for (const auto& s : sets) {
@@ -54,7 +57,8 @@ std::string textOf(const Material& m) {
   std::ostringstream out;
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) DataSetOrder::walkSets(m, p, [&](const DataSetOrder::Level& l) {
     out << l.property << ' ' << l.phase << ' ' << l.orientation << ' '
-        << l.reference(true, false, UserLabels::PLAIN_TEXT_ENCODING).text() << " | " << l.phaseNode->getName().text()
+        << l.reference(true, false, UserLabels::PLAIN_TEXT_ENCODING).text() << " | " << l.dataSet()->note.str().text()
+        << " | " << l.phaseNode->getName().text()
         << " | " << (l.orientationNode ? l.orientationNode->getName().text() : "") << '\n';
     return true;
   });
@@ -87,8 +91,11 @@ private:
   void act(Session& s, Expected& now, std::ostringstream& log) {
     const int p = PROPERTIES[pick(0, 1)], q = pick(0, 1), o = pick(-1, 1);
     const Place at{p, q, o};
-    const int what = pick(0, 9);
-    if (what < 5) {
+    const int what = pick(0, 11);
+    if (what >= 10) {
+      if (!now.sets.empty())
+        resave(s, now, std::next(now.sets.begin(), pick(0, (int)now.sets.size() - 1))->first, log);
+    } else if (what < 5) {
       const char* phaseName = PHASE_NAMES[what == 4 ? pick(0, 2) : q];  // 4: renamed
       const char* orientationName = ORIENTATION_NAMES[what == 4 ? pick(0, 1) : 0];
       store(s, now, at, s.at(p, q, o, phaseName, orientationName), log);
@@ -106,7 +113,24 @@ private:
     }
   }
 
+  /// A set the material holds opened as the editor shows it, its radios
+  /// named as stored, and saved with nothing changed: nothing of it changes.
+  void resave(Session& s, const Expected& now, const Place& at, std::ostringstream& log) {
+    const int p = std::get<0>(at), q = std::get<1>(at), o = std::get<2>(at);
+    log << "resave " << p << ' ' << q << ' ' << o << '\n';
+    const std::string phaseName = now.phaseNames.at({p, q});
+    const std::string orientationName = o < 0 ? std::string() : now.orientationNames.at(at);
+    const std::string before = textOf(s.material);
+    const UserMatDataSet::SaveResult r = s.resave(s.at(p, q, o, phaseName.c_str(), orientationName.c_str()));
+    EXPECT_TRUE(r.stored) << log.str() << r.message.text();
+    EXPECT_EQ(textOf(s.material), before) << log.str();
+  }
+
   void store(Session& s, Expected& now, const Place& at, const UserMatSelection& where, std::ostringstream& log) {
+    const UserMatEditorSession::TypedNote& note =
+        UserMatEditorSession::TYPED_NOTES[stores % (sizeof UserMatEditorSession::TYPED_NOTES /
+                                                    sizeof UserMatEditorSession::TYPED_NOTES[0])];
+    s.form.note = note.typed;
     const std::string reference = "set " + std::to_string(++stores);
     log << "store " << std::get<0>(at) << ' ' << std::get<1>(at) << ' ' << std::get<2>(at) << " as "
         << where.phaseName.text() << '/' << where.orientationName.text() << '\n';
@@ -128,7 +152,7 @@ private:
     }
     EXPECT_EQ(r.stored, !refused) << log.str();
     if (!r.stored) return;
-    now.sets[at] = reference;
+    now.sets[at] = reference + " | " + UserMatEquationTypes::cleanString(note.typed).text();
     now.phaseNames[{p, q}] = where.phaseName.text();
     if (o >= 0) now.orientationNames[at] = where.orientationName.text();
   }

@@ -388,16 +388,146 @@ TEST(ReadWriteUserMats, APhaseSetBesideOrientationSetsOfItsPhaseIsNotLostUnseen)
   }
 }
 
+// One place holds one data set: a file with a second at the same phase and
+// orientation of a property (or a second set of a phase itself, or a
+// property block given twice) was read without a word, and the next save
+// kept one of them.  It is refused with the places named; the same
+// orientation index in two phases is two places.
+TEST(ReadWriteUserMats, ASecondDataSetAtOnePlaceIsDamageNamedByItsPlace) {
+  const char* const body =
+      "\"\"\n0\n5\n0\n2.930000e+02\n\"T_K 1.000000000e+00\"\n1\n3.00000000000e+02, 1.00000000000e+01\n"
+      "4.00000000000e+02, 1.20000000000e+01\n";
+  const char* const block = "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"TCC\"\n";
+  struct Case {
+    const char* what;
+    const char* first;   // header and reference of the first set
+    const char* second;  // of the second
+    bool twoBlocks;      // each set in a property block of its own
+    const char* named;   // the place the problems name, or null for a sound file
+  } cases[] = {
+      {"one orientation twice", "0 2 \"solid\"  \"longitudinal\"\n\"first\"\n",
+       "0 2 \"solid\"  \"transverse\"\n\"second\"\n", false,
+       "Thermal conductivity - My alloy, phase 0 \"solid\", orientation 2 \"transverse\"\n"},
+      {"a phase's own set twice", "1 -1 \"liquid\"  \"\"\n\"first\"\n", "1 -1 \"melt\"  \"\"\n\"second\"\n",
+       false, "Thermal conductivity - My alloy, phase 1 \"melt\"\n"},
+      {"the property given twice", "0 -1 \"solid\"  \"\"\n\"first\"\n", "0 -1 \"solid\"  \"\"\n\"second\"\n",
+       true, "Thermal conductivity - My alloy, phase 0 \"solid\"\n"},
+      {"one orientation index in two phases", "0 2 \"solid\"  \"longitudinal\"\n\"first\"\n",
+       "1 2 \"liquid\"  \"longitudinal\"\n\"second\"\n", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FXString sets = c.twoBlocks ? FXString(block) + "1\n" + c.first + body + block + "1\n" + c.second + body
+                                      : FXString(block) + "2\n" + c.first + body + c.second + body;
+    const FXString text = FXString("version 9 95\n\"##############################\"\n\"My alloy\"\n1\n\"\"\n"
+                                   "\"not used\"\n\"TCC") + (c.twoBlocks ? " TCC" : "") + "\"\n" + sets +
+                          "\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+    const ReadResult r = read(text);
+    if (!c.named) {
+      ASSERT_TRUE(r.ok) << r.problems.text();
+      EXPECT_EQ(compose(r.materials), text);  // both sets written back
+      continue;
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_GE(r.problems.find("These datasets are in the file twice, at the same phase and orientation."), 0)
+        << r.problems.text();
+    EXPECT_GE(r.problems.find(c.named), 0) << r.problems.text();
+  }
+}
+
+// A units text the reader does not know (a factor no unit has, typed into
+// the file by hand) gets the default units: the points then go over into
+// them as they were read, so that the sheet shows the same curve through
+// any number of saves.  Fahrenheit and a factor of 1/27.68 (hand-typed on
+// an electrical resistivity set) were read as 273.15 to 922.04 K and 7.861,
+// then written under the default text as 32 to 1200, and read so at the
+// next start.
+TEST(ReadWriteUserMats, DefaultUnitsKeepTheValuesTheSetWasReadWith) {
+  struct Case {
+    const char* what;
+    int property;
+    const char* id;
+    const char* units;
+    double x0, y0, x1, y1;  // as typed
+    double k0, v0, k1, v1;  // as the sheet shows them: kelvin and the stored unit
+  } cases[] = {
+      {"Fahrenheit and a factor no unit has", 2, "RHO", "T_F 3.612729200e-02", 32, 0.284, 1200, 0.5, 273.15,
+       0.284 / 3.6127292e-02, 922.0388888888889, 0.5 / 3.6127292e-02},
+      {"Celsius marked unassigned", 1, "TCC", "T_C 1.000000000e+02 UNASSIGNED", 0, 100, 100, 200, 273.15, 1,
+       373.15, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FXString text;
+    text.format("version 9 95\n\"##############################\"\n\"Hand edited\"\n1\n\"\"\n\"not used\"\n\"%s\"\n"
+                "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"%s\"\n1\n0 -1 \"solid\"  \"\"\n\"\"\n\"\"\n0\n5\n0\n"
+                "2.930000e+02\n\"%s\"\n1\n%.11le, %.11le\n%.11le, %.11le\n\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n",
+                c.id, c.id, c.units, c.x0, c.y0, c.x1, c.y1);
+    FXString file = text;
+    for (int start = 1; start <= 3; ++start) {
+      SCOPED_TRACE(start);
+      const ReadResult r = read(file);
+      ASSERT_TRUE(r.ok) << r.problems.text();
+      EXPECT_TRUE(r.unitsMissing);
+      ASSERT_EQ(r.materials.no(), 1);
+      const Phase* set = r.materials[0].getProperty(c.property)->getPhase(0);
+      EXPECT_STREQ(set->getUserMatUnitsStr().text(),
+                   ReadWriteUserMats::getDefaultUnitsConversion(c.property).text());
+      EXPECT_NEAR(set->getTemperature(0), c.k0, 1e-9 * c.k0);
+      EXPECT_NEAR(set->getTemperature(1), c.k1, 1e-9 * c.k1);
+      // The line a x + b of the set, in stored units, through both points.
+      FormattedEquation line;
+      line.setUserMatEquationString(set->getEquation(0), EquationTypeEnums::X_Y_PAIR_USER_DATA);
+      double k[7] = {};
+      ASSERT_TRUE(line.getUserMatEquationCoefficients(k, false));
+      EXPECT_NEAR(k[1] * c.k0 + k[0], c.v0, 1e-9 * c.v0);
+      EXPECT_NEAR(k[1] * c.k1 + k[0], c.v1, 1e-9 * c.v1);
+      // The points the editor shows are those values, in the units of the text.
+      EXPECT_NEAR(k[3], c.k0, 1e-9 * c.k0);
+      EXPECT_NEAR(k[2], c.v0, 1e-9 * c.v0);
+      file = compose(r.materials);
+    }
+  }
+}
+
+// A point that is no finite number (written too large to hold, or made so
+// by the factor of its units) gives no curve: the sheet drew nothing sound
+// of it and a save could not write it.  Refused with its place.
+TEST(ReadWriteUserMats, APointThatIsNoFiniteNumberIsDamageNamedByItsPlace) {
+  struct Case {
+    const char* what;
+    const char* units;
+    const char* points;
+  } cases[] = {
+      {"too large as written", "T_C 1.000000000e+00", "3.0e+02, 1.0\n4.0e402, 2.0\n"},
+      {"too large in stored units", "T_K 1.000000000e-49", "3.0e+02, 1.0e+300\n4.0e+02, 2.0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FXString text;
+    text.format("version 9 95\n\"##############################\"\n\"X\"\n1\n\"\"\n\"not used\"\n\"CTE\"\n"
+                "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"CTE\"\n1\n1 2 \"solid\"  \"long\"\n\"r\"\n\"n\"\n0\n5\n0\n"
+                "2.93e+02\n\"%s\"\n1\n%s\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n",
+                c.units, c.points);
+    const ReadResult r = read(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_GE(r.problems.find("These x-y datasets hold a point that is no finite number"), 0) << r.problems.text();
+    EXPECT_GE(r.problems.find("Thermal expansion - X, phase 1 \"solid\", orientation 2 \"long\"\n"), 0)
+        << r.problems.text();
+  }
+}
+
 // Markup inside markup of its kind renders to text that still holds markup:
-// rendered again at every save, such a note changed each time (nested
-// lengths ended as an empty note).  A text is stored so that the reader
+// rendered again at every save, such a name changed each time (nested
+// lengths ended as an empty name).  A text is stored so that the reader
 // gives it back unchanged, in the name, the phase and orientation names,
 // the reference, the note and the user fields alike, and the data sheet
-// shows after the save what it showed before.
+// shows after the save what it showed before.  The note is stored as typed
+// (NotesThroughSavesTest); the others rendered where that settles.
 TEST(ReadWriteUserMats, MarkedUpTextsAreTheSameBytesAfterEverySave) {
   struct Case {
     const char* text;
-    const char* stored;  // the note as the file holds it
+    const char* stored;  // the phase name as the file holds it
   } cases[] = {
       {"LL(LL()LL)LL", "LL(LL()LL)LL"},
       {"SS(SS(5)SS)SS", "SS(SS(5)SS)SS"},
@@ -407,9 +537,9 @@ TEST(ReadWriteUserMats, MarkedUpTextsAreTheSameBytesAfterEverySave) {
       // Markup that renders to plain text is stored rendered, as ever.
       {"  $$$$300K$$$$ ", "-273.1 (-459.7 F)300K-273.1 (-459.7 F)"},
       {"tested at LL(1.5 mm)LL, CC(H2O)CC ", "tested at 1.5 mm (0.0591 inch), H2O"},
-      // A note typed over two lines is rendered as typed, as the sheet
+      // A name typed over two lines is rendered as typed, as the sheet
       // shows it: a line break made a blank first would have let this
-      // " DS(" render, so the note changed at its first save.
+      // " DS(" render, so the name changed at its first save.
       {"$$\nDS(16.8 kV/mm)DS", "DS(16.8 kV/mm)DS"},
   };
   OutputOptions::Formatting formatting;
@@ -419,14 +549,15 @@ TEST(ReadWriteUserMats, MarkedUpTextsAreTheSameBytesAfterEverySave) {
     list.append(sample(c.text, c.text, c.text, c.text));
     FXString written = compose(list);
     const FXString first = written;
-    EXPECT_NE(first.find(FXString("\"") + c.stored + "\"\n0\n"), -1) << first.text();
+    EXPECT_NE(first.find(FXString("0 -1 \"") + c.stored + "\"  \"\"\n"), -1) << first.text();
+    const FXString note = list[0].getProperty(8)->getPhase(3)->getDataSet()->getNote();
+    EXPECT_NE(first.find("\"" + ReadWriteUserMats::fileSafeText(note) + "\"\n0\n"), -1) << first.text();
     for (int save = 2; save <= 4; ++save) {
       SCOPED_TRACE(save);
       const ReadResult r = read(written);
       ASSERT_TRUE(r.ok) << r.problems.text();
-      const BlockOfData* note = r.materials[0].getProperty(8)->getPhase(3)->getDataSet();
-      ASSERT_TRUE(note);
-      EXPECT_STREQ(UserLabels::getLabel(formatting, note->getNote()).trim().text(),
+      const Phase* phase = r.materials[0].getProperty(1)->getPhase(0);
+      EXPECT_STREQ(UserLabels::getLabel(formatting, phase->getName()).trim().text(),
                    UserLabels::getLabel(formatting, c.text).trim().text());
       written = compose(r.materials);
       EXPECT_STREQ(written.text(), first.text());

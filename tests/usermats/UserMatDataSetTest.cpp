@@ -28,7 +28,7 @@ struct Editor {
       ++r;
     }
   }
-  UserMatDataSet::SaveResult save() { return UserMatDataSet::save(form, at, units, material, 7); }
+  UserMatDataSet::SaveResult save() { return UserMatDataSet::save(form, at, units, FORMATTING, material, 7); }
   UserMatDataSet::LoadResult load() {
     form = UserMatForm();
     return UserMatDataSet::load(material, at, FORMATTING, form, units);

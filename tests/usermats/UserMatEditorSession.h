@@ -30,6 +30,23 @@ inline Sets setsOf(const Material& m) {
   return out;
 }
 
+/// Notes a user may type: markup nested, mixed and unbalanced, over lines,
+/// UTF-8, quotes and blanks at the ends.
+struct TypedNote {
+  const char* what;
+  const char* typed;
+};
+const TypedNote TYPED_NOTES[] = {
+    {"nested, UTF-8",
+     "Nested LL(LL()LL)LL and SS(SS(5)SS)SS and LL(LL(2 mm)LL)LL; UTF-8: Gr\xc3\xbc\xc3\x9f" "e \xc2\xb5m 25 "
+     "\xc2\xb0" "C \xe2\x80\x93 \xce\xa9 \xe6\x97\xa5\xe6\x9c\xac"},
+    {"mixed", "LL(SS(3)SS)LL, SS(LL()SS and SS(5)SSSS(6)SS"},
+    {"unbalanced", ")LL CC(H2O TT(a title $$300K and DS(16.8 kV/mm"},
+    {"multi-line", "LL(LL(2 mm)LL)LL\n$$\nDS(16.8 kV/mm)DS"},
+    {"markup that renders", "tested at $$300K$$, LL(1.5 mm)LL thick, CC(Al2O3)CC, SS(60 ksi)SS, EE(2.5^-4)EE"},
+    {"quotes and blanks", "  the \"best\" grade\r\n "},
+};
+
 /// The editor's logic on its own copy of a material.
 struct Session {
   explicit Session(const Material& start = Material()) : material(start) {
@@ -48,7 +65,7 @@ struct Session {
     s.orientationName = orientation < 0 ? "" : orientationName ? orientationName : "longitudinal";
     return s;
   }
-  /// Two x-y rows with this reference, saved.
+  /// Two x-y rows with this reference (and the note the form holds), saved.
   UserMatDataSet::SaveResult store(const UserMatSelection& where, const char* reference,
                                    bool dropPhaseDataSet = false) {
     form.clearDataSet();
@@ -56,7 +73,7 @@ struct Session {
     form.reference = reference;
     form.table[0] = {"300", "10"};
     form.table[1] = {"400", "12"};
-    return UserMatDataSet::save(form, where, units, material, 7, dropPhaseDataSet);
+    return UserMatDataSet::save(form, where, units, OutputOptions::Formatting(), material, 7, dropPhaseDataSet);
   }
   UserMatDataSet::SaveResult store(int property, int phase, int orientation, const char* reference,
                                    bool dropPhaseDataSet = false) {
@@ -66,7 +83,14 @@ struct Session {
   UserMatDataSet::SaveResult clearAndSave(int property, int phase, int orientation) {
     form.clearDataSet();
     form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
-    return UserMatDataSet::save(form, at(property, phase, orientation), units, material, 7);
+    return UserMatDataSet::save(form, at(property, phase, orientation), units, OutputOptions::Formatting(),
+                                material, 7);
+  }
+  /// The data set shown in the editor (as its radios would name it) and
+  /// saved with nothing changed.
+  UserMatDataSet::SaveResult resave(const UserMatSelection& where) {
+    UserMatDataSet::load(material, where, OutputOptions::Formatting(), form, units);
+    return UserMatDataSet::save(form, where, units, OutputOptions::Formatting(), material, 7);
   }
   UserMatDataSet::DeleteOutcome remove(int property, int phase, int orientation) {
     bool phaseGone = false, propertyGone = false;

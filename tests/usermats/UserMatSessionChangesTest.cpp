@@ -31,7 +31,8 @@ TEST(UserMatSessionChanges, WhatTheFileWouldKeepCountsAndNothingElse) {
          s.form.clearDataSet();
          s.form.table[0] = {"300", "12abc"};
          s.form.table[1] = {"400", "1"};
-         EXPECT_FALSE(UserMatDataSet::save(s.form, s.at(1, 0, -1), s.units, s.material, 7).stored);
+         EXPECT_FALSE(
+             UserMatDataSet::save(s.form, s.at(1, 0, -1), s.units, OutputOptions::Formatting(), s.material, 7).stored);
        },
        false},
       {"a user field typed and stored", [](Session& s) { s.material.setUserField(0, "hardness: 50 HRC"); }, true},

@@ -41,7 +41,9 @@ struct Form {
       form.table[1] = {"0.2", "2"};
     }
   }
-  UserMatDataSet::SaveResult save() { return UserMatDataSet::save(form, at, units, material, 7); }
+  UserMatDataSet::SaveResult save() {
+    return UserMatDataSet::save(form, at, units, OutputOptions::Formatting(), material, 7);
+  }
   const Phase* stored() const {
     const Property* p = material.getProperty(at.property);
     return p && p->getAvailability() ? p->getPhase(0) : nullptr;

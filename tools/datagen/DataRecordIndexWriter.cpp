@@ -190,10 +190,7 @@ struct Index {
     p.numbers = {d.refTemperatureK, d.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz};
     for (int i = 0; usable && i <= n; ++i) p.numbers.push_back(d.getTemperature(i));
     for (int zone = 0; usable && zone < n; ++zone) {
-      FXString equation = d.getEquation(zone);
-      if (d.equationType == EquationTypeEnums::X_Y_PAIR_USER_DATA)
-        equation = FormattedEquation::adjustUserMatPointDataEqn(d.equationType, equation);
-      p.segments.push_back(segmentBytes(property, d.equationType, equation));
+      p.segments.push_back(segmentBytes(property, d.equationType, d.getEquation(zone)));
     }
     s.reference = reference(d.getReference());
     return p;

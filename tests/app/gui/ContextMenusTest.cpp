@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,44 @@ protected:
     for (int r = 0; r < row; ++r) y += list->getItemHeight(r);
     event->win_x = 10;
     event->win_y = y + list->getItemHeight(row) / 2;
+  }
+
+  // The program started again on a user material named by 10,000
+  // characters (ending in "Z"), its list shown by a click on its tab; the
+  // name, and the list in `shown`.
+  std::string startWithAHugeUserMaterialName(FXList** shown) {
+    std::string name;
+    for (int n = 0; name.size() < 10000; ++n) name += "alloy " + std::to_string(n) + " ";
+    name.resize(9999);
+    name += "Z";
+    FXArray<Material> materials;
+    materials.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
+    home.writeUserMats(UserMatFileFixtures::compose(materials).text());
+    delete window;
+    window = openWindow();
+    ModalDriver::reset();
+    FXButton* tab = window->getTabButton(TAB_CARBONS);
+    GuiTest::clickPointer(tab, tab->getWidth() / 2, tab->getHeight() / 2);
+    FXList* list = window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(list));
+    EXPECT_EQ(list->getNumItems(), 1);
+    *shown = list;
+    return name;
+  }
+
+  // The right button pressed and released on the list's first row through
+  // the server, and the entry of its menu that `entryOf` picks (from the
+  // pane, once shown) clicked: what went otherwise than for a user.
+  std::string chooseInFirstRowsMenu(FXList* list, const std::function<FXWindow*(FXMenuPane*)>& entryOf) {
+    return MenuChoice::chooseInPopup(
+        [list] {
+          GuiTest::pressPointer(list, 20, list->getItemHeight(0) / 2, 3);
+          GuiTest::releasePointer(list, 20, list->getItemHeight(0) / 2, 3);
+        },
+        [&]() -> FXWindow* {
+          FXMenuPane* pane = window->getPopUpPane();
+          return pane && pane->shown() ? entryOf(pane) : nullptr;
+        });
   }
 
   TemporaryHome home;
@@ -296,33 +335,14 @@ DrawnMenu drawn(FXPopup* pane, const std::string& quoted) {
 // of its entries past the screen's edge).  The name is quoted as a message
 // quotes it: its start and end around "...".
 TEST_F(ContextMenus, AHugeUserMaterialNameKeepsEveryMenuOnTheScreen) {
-  std::string name;
-  for (int n = 0; name.size() < 10000; ++n) name += "alloy " + std::to_string(n) + " ";
-  name.resize(9999);
-  name += "Z";
-  FXArray<Material> materials;
-  materials.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
-  home.writeUserMats(UserMatFileFixtures::compose(materials).text());
-  delete window;
-  window = openWindow();
-  ModalDriver::reset();
-  FXButton* tab = window->getTabButton(TAB_CARBONS);
-  GuiTest::clickPointer(tab, tab->getWidth() / 2, tab->getHeight() / 2);
-  FXList* list = window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
-  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(list));
+  FXList* list = nullptr;
+  const std::string name = startWithAHugeUserMaterialName(&list);
   ASSERT_EQ(list->getNumItems(), 1);
   const int screen = GuiTest::app()->getRootWindow()->getWidth();
   const std::string start = name.substr(0, 12), quote = QuotedText::of(name.c_str()).text();
 
   DrawnMenu context;
-  const std::string choice = MenuChoice::chooseInPopup(
-      [list] {
-        GuiTest::pressPointer(list, 20, list->getItemHeight(0) / 2, 3);
-        GuiTest::releasePointer(list, 20, list->getItemHeight(0) / 2, 3);
-      },
-      [&]() -> FXWindow* {
-        FXMenuPane* pane = window->getPopUpPane();
-        if (!pane || !pane->shown()) return nullptr;
+  const std::string choice = chooseInFirstRowsMenu(list, [&](FXMenuPane* pane) -> FXWindow* {
         context = drawn(pane, start);
         GuiTest::screenshotWhenAsked("list_menu_huge_user_material_name.png");
         std::vector<Entry> entries;
@@ -360,6 +380,42 @@ TEST_F(ContextMenus, AHugeUserMaterialNameKeepsEveryMenuOnTheScreen) {
     EXPECT_EQ(shown[m].quoting.size(), menus[m].quoting);
     for (const std::string& entry : shown[m].quoting) EXPECT_NE(entry.find(quote), std::string::npos) << entry.substr(0, 200);
   }
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+}
+
+// Deleting the user material of 10,000 characters: the question quotes the
+// name cut to its start and end around "..." and keeps its sentence whole,
+// closing quote and question mark, in a box within the screen (the box cut
+// the text to the screen in the middle of the name).  No keeps it.
+TEST_F(ContextMenus, TheDeleteQuestionOfAHugeNameKeepsItsSentence) {
+  FXList* list = nullptr;
+  const std::string name = startWithAHugeUserMaterialName(&list);
+  ASSERT_EQ(list->getNumItems(), 1);
+
+  std::string asked;
+  bool onScreen = false;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+    GuiTest::screenshotWhenAsked("delete_question_huge_user_material_name.png");
+    asked = ModalDriver::textOf(box);
+    onScreen = box->getX() >= 0 && box->getX() + box->getWidth() <= GuiTest::app()->getRootWindow()->getWidth();
+    ModalDriver::clickNo(box);
+  });
+  const std::string choice = chooseInFirstRowsMenu(list, [](FXMenuPane* pane) -> FXWindow* {
+    std::vector<Entry> entries;
+    collectEntries(pane, &entries);
+    const Entry* remove = find(entries, "Delete material (");
+    return remove ? remove->widget : nullptr;
+  });
+  EXPECT_EQ(choice, "");
+  const std::string sentence =
+      std::string("Are you sure you want to delete \"") + QuotedText::of(name.c_str()).text() + "\"?";
+  EXPECT_NE(asked.find(sentence), std::string::npos) << asked.substr(0, 300);
+  EXPECT_NE(asked.find(name.substr(0, 12)), std::string::npos);
+  EXPECT_NE(asked.find(name.substr(name.size() - 10) + "\"?"), std::string::npos) << asked.substr(0, 300);
+  EXPECT_TRUE(onScreen);
+  EXPECT_EQ(list->getNumItems(), 1);
+  EXPECT_EQ(ModalDriver::pending(), 0);
   EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 

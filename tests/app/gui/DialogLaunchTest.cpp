@@ -265,6 +265,46 @@ TEST_F(DialogLaunch, TypedFontSizeIsKeptToWhatTheScreenShows) {
   EXPECT_EQ(now.size, before.size);
 }
 
+// A size typed and then Accept clicked, without Enter, was dropped without
+// a word ("14" left 9 points; "12abc" was neither refused nor taken).  Now
+// Accept takes "14" as Enter would; "12abc" it refuses with the size
+// message, and the dialog stays open with the size kept, until a number is
+// typed and Accept clicked again.
+TEST_F(DialogLaunch, AcceptTakesATypedSizeOrRefusesItAndStaysOpen) {
+  FXFontDesc before;
+  GuiTest::app()->getNormalFont()->getFontDesc(before);
+  ASSERT_NE(before.size, 140);
+  const std::string kept = FXStringFormat("%.1f", before.size / 10.0).text();
+  std::string title, message, shownAfterRefusal;
+  bool openAfterRefusal = false;
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    FontSelector_zrk1* selector = static_cast<FontDialog_zrk1*>(modal)->getFontSelector();
+    FXTextField* field = sizeField(selector);
+    FXButton* accept = selector->acceptButton();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    MD::expectMessageBox(&title, &message, "font_dialog_accept_refuses_12abc.png");
+    typeKeys(field, "12abc");
+    GuiTest::clickPointer(accept, accept->getWidth() / 2, accept->getHeight() / 2);
+    openAfterRefusal = GuiTest::isViewable(modal);
+    shownAfterRefusal = field->getText().text();
+    typeKeys(field, "14");
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("font_dialog_14_typed_before_accept.png");
+    GuiTest::clickPointer(accept, accept->getWidth() / 2, accept->getHeight() / 2);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+  EXPECT_EQ(MD::pending(), 0);
+  EXPECT_EQ(title, "Font size");
+  EXPECT_NE(message.find("The font size must be a number of points from 6.0 to "), std::string::npos) << message;
+  EXPECT_TRUE(openAfterRefusal) << "the refused size closed the dialog";
+  EXPECT_EQ(shownAfterRefusal, kept);
+  FXFontDesc now;
+  GuiTest::app()->getNormalFont()->getFontDesc(now);
+  EXPECT_EQ(now.size, 140);
+  EXPECT_EQ(window->getSettings().programFontDescription.size, 140);
+}
+
 TEST_F(DialogLaunch, ATypedFontSizeThatIsNoNumberIsRefusedAndTheSettingsKeepTheOldSize) {
   FXFontDesc before;
   GuiTest::app()->getNormalFont()->getFontDesc(before);

@@ -21,6 +21,8 @@
 #include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "widgets/FallbackFont.h"
+#include "widgets/FontDialog_zrk1.h"
 
 namespace {
 
@@ -316,6 +318,45 @@ TEST(SettingsWindow, AProgramFontSizeFromTheFileIsUsed) {
   EXPECT_EQ(programFontSize(), 120);
   delete window;
   GuiTest::runEventsFor(50);
+}
+
+// A face that names no font the window system can make (left empty, blank,
+// or a foundry alone) once ended every start.  The program starts in the
+// default font at the size the file asks, its font dialog offers that
+// font, and the quit writes its face back in place of the broken one.
+TEST(SettingsWindow, AFaceThatNamesNoFontStartsInTheDefaultFontAndIsWrittenBackAsIt) {
+  for (const char* face : {"", " ", "[]", " [x]"}) {
+    SCOPED_TRACE(std::string("face \"") + face + "\"");
+    TemporaryHome home;
+    home.writeIni(std::string("<version>9.95\n<programFontDescription.face>") + face +
+                  "\n<programFontDescription.size>120\n");
+    Voru* window = openWindow();
+    const std::string fallback = FallbackFont::getDefault().face;
+    ASSERT_FALSE(FXString(fallback.c_str()).trim().empty());
+    FXFontDesc font;
+    GuiTest::app()->getNormalFont()->getFontDesc(font);
+    EXPECT_EQ(std::string(font.face), fallback);
+    EXPECT_EQ(font.size, 120);
+    EXPECT_GT(GuiTest::countPixelsOtherThan(window->getQuickSearchLabel(), {window->getQuickSearchLabel()->getBackColor()}), 20)
+        << "no text drawn";
+    std::string offered;
+    ModalDriver::reset();
+    ModalDriver::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+      offered = static_cast<FontDialog_zrk1*>(modal)->getFontDesc().face;
+      GuiTest::runEventsFor(100);
+      GuiTest::screenshotWhenAsked("font_dialog_after_a_face_that_names_no_font.png");
+      ModalDriver::cancel(modal);
+    });
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_FONT), nullptr);
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_NE(offered.find(FXString(fallback.c_str()).before('[').trim().text()), std::string::npos) << offered;
+    quit(window);
+    const std::string written = readAll(home.iniPath());
+    EXPECT_TRUE(hasLine(written, "<programFontDescription.face>" + fallback)) << written;
+    EXPECT_TRUE(hasLine(written, "<programFontDescription.size>120"));
+    delete window;
+    GuiTest::runEventsFor(50);
+  }
 }
 
 // A save at quit that fails for a reason other than permissions says what

@@ -1,7 +1,8 @@
-// Copying a built-in material whose curve the user-material file cannot
-// hold as it is (Pebax 4533 SP 01's stress-strain curve at -30 C is in x^7)
-// through the main window: the copy is made and said to be made, and after
-// a restart the copy in the list gives the built-in curve's values.
+// Copying a built-in material through the main window: one whose curve the
+// user-material file cannot hold as it is (Pebax 4533 SP 01's stress-strain
+// curve at -30 C is in x^7) is made and said to be made, and after a
+// restart the copy in the list gives the built-in curve's values; one whose
+// data sets are edited again unchanged (Ti - 6 Al - 4 V) keeps their texts.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -18,23 +19,35 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/app/gui/UserMatEditorSteps.h"
+#include "tests/app/gui/UserMatWindowFixture.h"
+#include "usermats/AddMaterial.h"
 
 namespace {
 
 constexpr int PEBA_LIST = 60;
 constexpr int STRESS_STRAIN = 35;
 const char* const PEBAX = "Pebax 4533 SP 01";
+constexpr int TITANIUM_LIST = 7;
+constexpr int CONDUCTIVITY = 1;
+const char* const TI_6_AL_4_V = "Ti - 6 Al - 4 V";
 
-// The small database and the built-in class that holds Pebax 4533 SP 01.
-const Voru::LoadSource& pebaxSource() {
-  static const std::vector<LoadOrderFamily> families =
-      SmallDatabase::familiesWith(LoadOrderFamily{PEBA_LIST, "zDefinePEBAsP", 3, 3, 2});
+// The small database and one built-in class of a family (the one window
+// open at a time uses it).
+const Voru::LoadSource& sourceWith(const LoadOrderFamily& family, const char* className) {
+  static std::vector<LoadOrderFamily> families;
+  static std::string added;
   static Voru::LoadSource source;
+  families = SmallDatabase::familiesWith(family);
+  added = className;
   source = {families.data(), (int)families.size(), [](const char* name) {
-              return std::string(name) == "zDefinePEBAsP03" ? DataClassRegistry::find(name)
-                                                            : SmallDatabase::source().lookup(name);
+              return added == name ? DataClassRegistry::find(name) : SmallDatabase::source().lookup(name);
             }};
   return source;
+}
+
+const Voru::LoadSource& pebaxSource() {
+  return sourceWith(LoadOrderFamily{PEBA_LIST, "zDefinePEBAsP", 3, 3, 2}, "zDefinePEBAsP03");
 }
 
 /// Clicks, through the display server, the tab that shows the list box.
@@ -49,6 +62,31 @@ void showListBox(Voru* window, int listBox) {
   }
   EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [&] { return GuiTest::isViewable(window->getMatList(listBox)); }))
       << "list box " << listBox;
+}
+
+/// The row of a list box whose material has this name, -1 when none has.
+int rowOf(Voru* window, int listBox, const char* name) {
+  const ListBoxStruct& box = window->getListBoxDefinition(listBox);
+  for (long i = box.firstIndex; i <= box.lastIndex; ++i)
+    if (window->getMaterials()[(FXint)i].getFullNamePlainText() == name) return (int)(i - box.firstIndex);
+  return -1;
+}
+
+/// "Copy material to User Materials", then a double-click on the row of a
+/// list box, and the message that says it is done.
+void copyRow(Voru* window, int listBox, int row, const char* name, const char* picture) {
+  showListBox(window, listBox);
+  ModalDriver::expectMessageBox(nullptr, nullptr);  // "The next material you select will be copied ..."
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_TO_USER_MATS), nullptr);
+  std::string title, shown;
+  ModalDriver::expectMessageBox(&title, &shown, picture);
+  FXList* list = window->getMatList(listBox);
+  list->setCurrentItem(row);
+  list->selectItem(row);
+  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+  EXPECT_EQ(title, "Copy material to a user material");
+  EXPECT_NE(shown.find(std::string("\"") + name + "\" was successfully copied."), std::string::npos) << shown;
 }
 
 /// The -30 C curve's value at a strain, as the set holds it.
@@ -77,19 +115,7 @@ TEST(UserMatCopyOfABuiltIn, ACurveInXToTheSeventhIsCopiedAndKeepsItsValues) {
   std::vector<double> expected;
   for (double strain : strains) expected.push_back(stressAt(*builtIn, strain));
 
-  showListBox(window, PEBA_LIST);
-  ModalDriver::expectMessageBox(nullptr, nullptr);  // "The next material you select will be copied ..."
-  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_TO_USER_MATS), nullptr);
-  std::string title, shown;
-  ModalDriver::expectMessageBox(&title, &shown, "user_material_copy_of_pebax.png");
-  FXList* list = window->getMatList(PEBA_LIST);
-  const int row = (int)(source - box.firstIndex);
-  list->setCurrentItem(row);
-  list->selectItem(row);
-  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
-  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
-  EXPECT_EQ(title, "Copy material to a user material");
-  EXPECT_NE(shown.find(std::string("\"") + PEBAX + "\" was successfully copied."), std::string::npos) << shown;
+  copyRow(window, PEBA_LIST, (int)(source - box.firstIndex), PEBAX, "user_material_copy_of_pebax.png");
 
   delete window;
   GuiTest::runEventsFor(50);
@@ -109,6 +135,62 @@ TEST(UserMatCopyOfABuiltIn, ACurveInXToTheSeventhIsCopiedAndKeepsItsValues) {
   EXPECT_EQ(ModalDriver::unexpected(), 0);
   delete window;
   GuiTest::runEventsFor(50);
+}
+
+// Thermal conductivity of Ti - 6 Al - 4 V: an orientation of the solid
+// ("annealed") and the liquid's own set.  Choosing the property shows the
+// liquid's set, not an empty form under the solid's orientation; each set
+// saved again with nothing changed keeps its texts: the file is the one the
+// copy wrote, with no quotes added to the titles of the references and no
+// solidus or liquidus put into the notes.
+class UserMatCopyEditedAgain : public UserMatHomeTest {};
+
+TEST_F(UserMatCopyEditedAgain, DataSetsSavedAgainUnchangedKeepTheirTexts) {
+  window = SmallDatabase::openWindow(
+      sourceWith(LoadOrderFamily{TITANIUM_LIST, "zDefineTiAlloysP", 4, 4, 2}, "zDefineTiAlloysP04"));
+  const int row = rowOf(window, TITANIUM_LIST, TI_6_AL_4_V);
+  ASSERT_GE(row, 0);
+  copyRow(window, TITANIUM_LIST, row, TI_6_AL_4_V, nullptr);
+  const std::string copied = readAll(filePath());
+  ASSERT_NE(copied.find(std::string(TI_6_AL_4_V) + " - copy"), std::string::npos) << copied.substr(0, 200);
+
+  showListBox(window, ListBoxIDs::USER_MATERIALS_LIST_BOX);
+  FXList* users = window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
+  ASSERT_EQ(users->getNumItems(), 1);
+  users->setCurrentItem(0);
+  users->selectItem(0);
+  std::string liquidMinimum, solidMinimum;
+  int liquidOrientation = 0;
+  ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
+    AddMaterial* editor = static_cast<AddMaterial*>(w);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    UserMatEditorSteps::chooseProperty(editor, CONDUCTIVITY);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    GuiTest::screenshotWhenAsked("user_material_copied_titanium_liquid_set.png");
+    EXPECT_EQ(editor->getCurrentPhase(), 1);
+    liquidOrientation = editor->getCurrentOrientation();
+    liquidMinimum = editor->getZoneMinField(0)->getText().text();
+    // An empty form would be refused with a message (or stored as a new set): no further then.
+    if (liquidMinimum.empty()) return ModalDriver::cancel(w);
+    editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+    FXRadioButton* solid = editor->getPhaseRadio(0);
+    solid->setCheck(true);
+    editor->handle(solid, FXSEL(SEL_COMMAND, AddMaterial::ID_PHASE), (void*)(FXival)1);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    EXPECT_EQ(editor->getCurrentOrientation(), 0);
+    solidMinimum = editor->getZoneMinField(0)->getText().text();
+    if (solidMinimum.empty()) return ModalDriver::cancel(w);
+    editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+    ModalDriver::accept(w);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EDIT_USER_MATERIAL_DIRECT), nullptr);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+  EXPECT_EQ(liquidOrientation, -1);
+  EXPECT_EQ(liquidMinimum, "1905.00");
+  EXPECT_EQ(solidMinimum, "4.00");
+  const std::string saved = readAll(filePath());
+  EXPECT_TRUE(saved == copied) << saved.substr(0, 4000);
+  EXPECT_EQ(saved.find("Tsol"), std::string::npos);
 }
 
 }  // namespace

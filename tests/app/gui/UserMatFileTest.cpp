@@ -478,6 +478,33 @@ TEST_F(UserMatFile, MoreUserFieldsThanAMaterialHoldsAreDamageAndTheFileIsKept) {
   EXPECT_TRUE(readAll(filePath()) == text);
 }
 
+// A second data set at one place (a copy of the orientation set given
+// twice) was read without a word and the next change wrote one of them:
+// now it is damage, reported with its place, and the file stays whole
+// through a change.
+TEST_F(UserMatFile, ADataSetTwiceAtOnePlaceIsDamageAndTheFileIsKept) {
+  std::string text = twoMaterials().text();
+  const std::string block = "\"CTE\"\n1\n1 2 ";
+  const size_t at = text.find(block);
+  ASSERT_NE(at, std::string::npos);
+  const size_t set = at + block.size() - 4;  // the header of the only set
+  const size_t end = text.find("\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"", set);
+  ASSERT_NE(end, std::string::npos);
+  text.insert(end, text.substr(set, end - set));
+  text.replace(at, block.size(), "\"CTE\"\n2\n1 2 ");
+  std::string shown = openReportedOn(text);
+  EXPECT_NE(shown.find("These datasets are in the file twice"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Thermal expansion - My steel, phase 1 \"solid\", orientation 2 "
+                       "\"longitudinal My steel\""),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  answerNextMessage(shown);
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, true, UserMatFileFixtures::sample("New", "", "", "solid")));
+  EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+  EXPECT_TRUE(readAll(filePath()) == text);
+}
+
 // A mark at the start says how the file is written and is no damage.
 TEST_F(UserMatFile, ByteOrderMarksAreNoDamage) {
   const std::string utf8 = twoMaterials().text();

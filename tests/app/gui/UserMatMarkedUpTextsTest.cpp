@@ -1,8 +1,8 @@
 // Texts with label markup of every kind, nested and unbalanced, typed into
-// the user-material editor: after the first save the file stays the same
-// bytes however often the material is read at a start and saved again
-// through the editor, and its data sheet shows what it showed before the
-// first save.
+// the user-material editor: the file keeps the note as typed, stays the
+// same bytes however often the material is read at a start, opened in the
+// editor and its data set saved again unchanged, the editor shows the note
+// as stored, and the data sheet shows what it showed before the first save.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "tests/app/gui/UserMatEditorSteps.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "usermats/AddMaterial.h"
+#include "usermats/UserMatEquationTypes.h"
 
 namespace {
 
@@ -75,14 +76,26 @@ protected:
     return shown;
   }
 
-  /// The material opened in the editor and closed with OK, nothing changed.
-  void editAndKeep() {
+  /// The material opened in the editor, its data set shown and saved again
+  /// with nothing changed, and OK; the note box as it showed the set.
+  std::string editAndSaveAgain() {
     showUserTab();
     userList()->setCurrentItem(0);
     userList()->selectItem(0);
-    ModalDriver::expect("AddMaterial", [](FXTopWindow* w) { ModalDriver::accept(w); });
+    std::string note;
+    ModalDriver::expect("AddMaterial", [&note](FXTopWindow* w) {
+      AddMaterial* editor = static_cast<AddMaterial*>(w);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+      UserMatEditorSteps::chooseProperty(editor, CONDUCTIVITY);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+      GuiTest::screenshotWhenAsked("user_material_marked_up_texts_editor.png");
+      note = textAfterLabel(editor, "Note:")->getText().text();
+      editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+      ModalDriver::accept(w);
+    });
     send(Voru::ID_EDIT_USER_MATERIAL_DIRECT);
     EXPECT_EQ(ModalDriver::pending(), 0);
+    return note;
   }
 };
 
@@ -112,8 +125,10 @@ TEST_F(UserMatMarkedUpTexts, StayTheSameBytesAndShowAsTheyDidThroughEverySave) {
   ASSERT_EQ(userList()->getNumItems(), 1);
   const Sheet typed = sheet();
   EXPECT_NE(typed.note.find("SS(5)SS"), std::string::npos) << typed.note;
+  // The note as typed, on the one line the file gives it.
+  const std::string stored = UserMatEquationTypes::cleanString(NOTE).text();
   const std::string saved = readAll(filePath());
-  ASSERT_NE(saved.find("\"SS(SS(5)SS)SS, LL(LL()LL)LL"), std::string::npos) << saved;
+  ASSERT_NE(saved.find("\n\"" + stored + "\"\n"), std::string::npos) << saved;
 
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE(round);
@@ -121,7 +136,7 @@ TEST_F(UserMatMarkedUpTexts, StayTheSameBytesAndShowAsTheyDidThroughEverySave) {
     ASSERT_EQ(userList()->getNumItems(), 1);
     const Sheet shown = sheet();
     EXPECT_TRUE(shown == typed) << shown.note << "\n" << shown.reference << "\n" << shown.phase;
-    editAndKeep();
+    EXPECT_EQ(editAndSaveAgain(), stored) << "the editor shows the note as stored";
     EXPECT_EQ(readAll(filePath()), saved);
   }
 }

@@ -1,9 +1,10 @@
 // VORU windows in processes of their own on one home folder, each changing
 // the user materials through its own menu commands and editor: adds,
 // copies, renames, data sets changed, deletes, spacers and a new order,
-// one window's editor open while another saves.  No change is lost, and
-// the window that found the others' changes says so and shows them.  Each
-// process is this test program run again as one instance
+// one window's editor open while another saves, or holds the folder lock
+// past the wait.  No change is lost, nothing is said saved that was not,
+// and the window that found the others' changes says so and shows them.
+// Each process is this test program run again as one instance
 // (UserMatTwoInstances.Instance), driven through command files in a folder
 // of its own.
 #include <gtest/gtest.h>
@@ -13,19 +14,25 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/UserMatFileSync.h"
 #include "app/Voru.h"
+#include "base/FolderLock.h"
 #include "catalog/ListBoxIDs.h"
 #include "support/GuiTestSupport.h"
+#include "support/LocklessFolders.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "tests/app/gui/UserMatEditorSteps.h"
+#include "tests/usermats/UserMatFileFixtures.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/ReorderUserMats.h"
 
@@ -36,6 +43,10 @@ using UserMatEditorSteps::CONDUCTIVITY;
 constexpr const char* INSTANCE_FOLDER = "VORU_TEST_INSTANCE_DIR";
 /// More message boxes than any one command shows.
 constexpr int MESSAGES_ANSWERED = 6;
+/// What the question asked while another VORU keeps the folder locked says.
+constexpr const char* LOCKED_QUESTION = "locked for more than";
+
+std::string dataFolder() { return std::string(std::getenv("HOME")) + "/VORU_WEXO"; }
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -95,6 +106,8 @@ private:
 
   void run(const std::vector<std::string>& command) {
     shown.clear();
+    // How the question of a save that found the folder locked is answered: "yes" waits again.
+    lockAnswer = command.size() > 3 ? command[3] : "";
     ModalDriver::reset();
     const std::string& verb = command[1];
     if (verb == "add") add(command[2]);
@@ -105,6 +118,8 @@ private:
     else if (verb == "spacer") spacer(command[2], command[3] == "after");
     else if (verb == "moveup") moveUp(command[2]);
     else if (verb == "holdrename") holdRename(command[2], command[3]);
+    else if (verb == "hold") heldLock.reset(new FolderLock(dataFolder().c_str()));
+    else if (verb == "letgo") letGo(command[2]);
     ModalDriver::reset();
   }
 
@@ -114,21 +129,69 @@ private:
     for (int k = 0; k < MESSAGES_ANSWERED; ++k)
       ModalDriver::expect("FXMessageBox", [this](FXTopWindow* box) {
         const std::string text = ModalDriver::textOf(box);
-        if (text.find("another VORU") != std::string::npos) {
-          // The windows of all instances share the display, one over the
-          // other: the picture shows this one's list behind its message.
-          window->raise();
-          box->raise();
-          GuiTest::runEventsFor(100);
-          GuiTest::screenshotWhenAsked(text.find("both versions") != std::string::npos
-                                           ? "user_materials_changed_in_both_windows.png"
-                                       : text.find("was deleted") != std::string::npos
-                                           ? "user_materials_deleted_in_another_window.png"
-                                           : "user_materials_merged_from_another_window.png");
+        if (text.find(LOCKED_QUESTION) != std::string::npos) {
+          shown.push_back(text);
+          answerLockedQuestion(box);
+          return;
         }
+        if (text.find("cannot be locked") != std::string::npos)
+          picture(box, "user_materials_folder_takes_no_lock.png");
+        if (text.find("another VORU") != std::string::npos)
+          picture(box, text.find("both versions") != std::string::npos ? "user_materials_changed_in_both_windows.png"
+                       : text.find("was deleted") != std::string::npos
+                           ? "user_materials_deleted_in_another_window.png"
+                           : "user_materials_merged_from_another_window.png");
         shown.push_back(text);
         ModalDriver::accept(box);
       });
+  }
+
+  /// The windows of all instances share the display, one over the other:
+  /// the picture shows this one's window behind its message.
+  void picture(FXTopWindow* box, const char* name) {
+    window->raise();
+    box->raise();
+    GuiTest::runUntilMappedAndIdle(box);
+    GuiTest::screenshotWhenAsked(name);
+  }
+
+  /// Told by a file, so the test can let the other instance go on while
+  /// this one waits again; then the answer pressed on the box's button.
+  void answerLockedQuestion(FXTopWindow* box) {
+    picture(box, lockAnswer == "yes" ? "user_materials_locked_wait_again.png" : "user_materials_locked_not_saved.png");
+    writeWhole(folder + "/asked", std::to_string(++asked) + "\n");
+    const char* caption = lockAnswer == "yes" ? "Yes" : "No";
+    FXWindow* button = buttonOf(box, caption);
+    if (button) GuiTest::clickPointer(button, button->getWidth() / 2, button->getHeight() / 2);
+    if (box->shown()) {
+      shown.push_back(std::string("no button ") + caption + " pressed");
+      ModalDriver::cancel(box);
+    }
+  }
+  static FXWindow* buttonOf(FXWindow* parent, const std::string& caption) {
+    for (FXWindow* child = parent->getFirst(); child; child = child->getNext()) {
+      if (child->isMemberOf(FXMETACLASS(FXButton))) {
+        FXString text = static_cast<FXButton*>(child)->getText();
+        text.substitute("&", "");
+        if (text == caption.c_str()) return child;
+      }
+      if (FXWindow* found = buttonOf(child, caption)) return found;
+    }
+    return nullptr;
+  }
+
+  /// The save this instance stalled in goes on: the list it prepared (the
+  /// file as it read it, with `name` added) written, the lock let go.
+  void letGo(const std::string& name) {
+    const FXString path = (dataFolder() + "/user_mats.txt").c_str();
+    FXArray<Material> list;
+    UserMatFileSync::materialsOf(UserMatFileSync::bytesOf(path), &list);
+    list.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
+    FXString error;
+    if (!ReadWriteUserMats::writeUserMats("user_mats.txt", list, OutputOptions::Formatting(), dataFolder().c_str(),
+                                          "version", "9", "95", &error))
+      shown.push_back("not written: " + std::string(error.text()));
+    heldLock.reset();
   }
 
   void add(const std::string& name) {
@@ -260,6 +323,9 @@ private:
   int last = 0;
   Voru* window;
   std::vector<std::string> shown;
+  std::string lockAnswer;
+  int asked = 0;
+  std::unique_ptr<FolderLock> heldLock;  ///< "hold": this instance stalled inside a save
 };
 
 // ---- the test: two windows, commands in turn -------------------------------------------------
@@ -275,8 +341,10 @@ protected:
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     for (int k = 0; k < INSTANCES; ++k) {
       folders[k] = ProgramRun::makeTempDir();
-      pids[k] = ProgramRun::start(self, {"--gtest_filter=UserMatTwoInstances.Instance"},
-                                  {"HOME=" + home.path(), std::string(INSTANCE_FOLDER) + "=" + folders[k]});
+      std::vector<std::string> environment = {"HOME=" + home.path(),
+                                              std::string(INSTANCE_FOLDER) + "=" + folders[k]};
+      if (withoutLocks) environment.push_back(std::string(LocklessFolders::VARIABLE) + "=1");
+      pids[k] = ProgramRun::start(self, {"--gtest_filter=UserMatTwoInstances.Instance"}, environment);
       ASSERT_GT(pids[k], 0);
     }
     for (int k = 0; k < INSTANCES; ++k) ASSERT_TRUE(waitFor(k, 0)) << "instance " << k << " did not start\n" << logOf(k);
@@ -301,10 +369,28 @@ protected:
   }
   /// Sends a command to instance k (0 is A, 1 is B) and waits until it is done.
   Reply tell(int k, const std::string& verb, const std::string& a, const std::string& b = "") {
+    const int n = post(k, verb, a, b);
+    return replyOf(k, n, verb + " " + a);
+  }
+  /// Sends a command without waiting; its number.
+  int post(int k, const std::string& verb, const std::string& a, const std::string& b = "") {
     const int n = ++sequence;
     writeWhole(folders[k] + "/command", std::to_string(n) + "\n" + verb + "\n" + a + "\n" + b + "\n");
+    return n;
+  }
+  /// Waits until instance k has asked the question of a save that found
+  /// the folder locked `times` times.
+  bool askedLocked(int k, int times) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until) {
+      if (std::atoi(readAll(folders[k] + "/asked").c_str()) >= times) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  Reply replyOf(int k, int n, const std::string& what) {
     Reply reply;
-    EXPECT_TRUE(waitFor(k, n)) << verb << " " << a << " was not done\n" << logOf(k);
+    EXPECT_TRUE(waitFor(k, n)) << what << " was not done\n" << logOf(k);
     for (const std::string& line : linesOf(readAll(folders[k] + "/done"))) {
       if (line.rfind("message ", 0) == 0) reply.messages.push_back(line.substr(8));
       if (line.rfind("row ", 0) == 0) reply.rows.push_back(line.substr(4));
@@ -350,6 +436,7 @@ protected:
   }
 
   TemporaryHome home;
+  bool withoutLocks = false;  ///< the instances' folders take no lock
   static constexpr int INSTANCES = 3;
   std::string folders[INSTANCES];
   pid_t pids[INSTANCES] = {-1, -1, -1};
@@ -452,5 +539,67 @@ TEST_F(UserMatTwoWindows, EveryKindOfChangeOfThreeArrives) {
   EXPECT_TRUE(says(r, "\"Oak\" was changed in both: both versions are kept, the other VORU's first, then yours."))
       << ::testing::PrintToString(r.messages);
   EXPECT_EQ(firstValuesInFile(), (Names{"Balsa wood 10", "-----", "Beech 40", "Oak 50", "Red oak 10", "Pine 70"}));
+  EXPECT_EQ(r.rows, namesInFile());
+}
+
+// A VORU stalled inside its save (stopped, or on a slow network folder)
+// keeps the folder lock past the wait while another copies a material:
+// the copy writes nothing and says so, and the copy stays in its list;
+// asked again and told to wait, it saves once the stalled one has written
+// the list it prepared and let go, and keeps that one's change too.
+TEST_F(UserMatTwoWindows, ASaveWaitsForAVoruThatHoldsTheFolderLock) {
+  const int A = 0, B = 1;
+  tell(A, "add", "Balsa");
+  tell(B, "hold", "");
+  const auto started = std::chrono::steady_clock::now();
+  Reply r = tell(A, "copy", "Steel A", "no");
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(FolderLock::DEFAULT_WAIT_MS));
+  std::string question;
+  for (const std::string& m : r.messages)
+    if (m.find(LOCKED_QUESTION) != std::string::npos) question = m;
+  EXPECT_NE(question.find("Another VORU on this home folder has kept the file (" + home.path() +
+                          "/VORU_WEXO/user_mats.txt) locked for more than 5 s,"),
+            std::string::npos)
+      << question;
+  EXPECT_NE(question.find("your change is not saved yet."), std::string::npos) << question;
+  EXPECT_FALSE(says(r, "was successfully copied")) << ::testing::PrintToString(r.messages);
+  EXPECT_EQ(r.rows, (Names{"Balsa", "Steel A - copy"}));
+  EXPECT_EQ(namesInFile(), (Names{"Balsa"}));
+
+  const int copy = post(A, "copy", "Steel A", "yes");
+  ASSERT_TRUE(askedLocked(A, 2)) << logOf(A) << readAll(folders[A] + "/done");
+  tell(B, "letgo", "Oak");
+  r = replyOf(A, copy, "copy Steel A");
+  EXPECT_TRUE(saysMerged(r)) << ::testing::PrintToString(r.messages);
+  EXPECT_TRUE(says(r, "\"Steel A\" was successfully copied.")) << ::testing::PrintToString(r.messages);
+  EXPECT_EQ(namesInFile(), (Names{"Balsa", "Oak", "Steel A - copy", "Steel A - copy"}));
+  EXPECT_EQ(r.rows, namesInFile());
+}
+
+namespace {
+
+class UserMatTwoWindowsWithoutLocks : public UserMatTwoWindows {
+protected:
+  UserMatTwoWindowsWithoutLocks() { withoutLocks = true; }
+};
+
+}  // namespace
+
+// On a folder that takes no lock each window saves all the same, says once
+// that two programs there are unsafe, and still finds the other's changes.
+TEST_F(UserMatTwoWindowsWithoutLocks, EachSaysOnceThatTwoProgramsAreUnsafe) {
+  const int A = 0, B = 1;
+  const std::string unsafe = "two VORU programs on this home folder are unsafe";
+  Reply r = tell(A, "add", "Balsa");
+  ASSERT_TRUE(says(r, unsafe)) << ::testing::PrintToString(r.messages);
+  EXPECT_TRUE(says(r, "The folder (" + home.path() + "/VORU_WEXO) cannot be locked: " + std::strerror(ENOLCK) + "."))
+      << ::testing::PrintToString(r.messages);
+  r = tell(B, "add", "Beech");
+  EXPECT_TRUE(says(r, unsafe)) << ::testing::PrintToString(r.messages);
+  EXPECT_TRUE(saysMerged(r));
+  r = tell(A, "add", "Ash");
+  EXPECT_FALSE(says(r, unsafe)) << ::testing::PrintToString(r.messages);
+  EXPECT_TRUE(saysMerged(r));
+  EXPECT_EQ(namesInFile(), (Names{"Balsa", "Beech", "Ash"}));
   EXPECT_EQ(r.rows, namesInFile());
 }

@@ -117,13 +117,19 @@ TEST_F(ExportDialogs, ConstantPoissonsRatioChecksTheValue) {
               std::string::npos) << text;
   }
   // Typed: half a number is refused, and the prompt shown again starts from
-  // the value it showed, not from 0.
+  // the value it showed, not from 0; a key that makes it no number stays in
+  // the field and the whole is refused ("0.29x" showed 0.29 and was taken).
   const struct {
     const char* typed;
     double startsFrom;
-  } refused[] = {{"-", 0.33}, {".", 0.33}, {"1e", 0.33}, {"-0.3", -0.3}};
+  } refused[] = {{"-", 0.33}, {".", 0.33}, {"1e", 0.33}, {"-0.3", -0.3}, {"0.29x", 0.33}, {"0.2x9", 0.33}};
   for (const auto& r : refused) {
-    ModalDriver::expect("FXMessageBox", ModalDriver::accept);
+    const std::string picture = std::string("export_constant_poissons_ratio_refuses_") + r.typed + ".png";
+    ModalDriver::expect("FXMessageBox", [picture](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      GuiTest::screenshotWhenAsked(picture.c_str());
+      ModalDriver::accept(box);
+    });
     DialogTestActions::typeKeys(prompt.getField(), r.typed);
     ASSERT_STREQ(prompt.getField()->getText().text(), r.typed);
     DialogTestActions::send(&prompt, ConstantPoissonsRatio::ID_VALUE);

@@ -193,7 +193,7 @@ TEST_F(SearchReportUnits, OneQueryFindsTheSameMaterialsInEveryUnitSystem) {
   EXPECT_EQ(text(window->getTemperatureField()), "26.85");
   EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "5000");
   EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "100");
-  EXPECT_EQ(text(window->getLowerField(DP::ELASTIC_MODULUS)), "5e+10");
+  EXPECT_EQ(text(window->getLowerField(DP::ELASTIC_MODULUS)), "5e10");  // as typed
   EXPECT_EQ(results(), inSI);
 
   // Left in Fahrenheit without another search: opened again, the window
@@ -208,6 +208,45 @@ TEST_F(SearchReportUnits, OneQueryFindsTheSameMaterialsInEveryUnitSystem) {
   EXPECT_EQ(text(again.getTemperatureField()), "80");  // kept in kelvin, shown as "%.0lf"
   EXPECT_EQ(text(again.getTemperatureRangeField()), "18");
   EXPECT_EQ(text(again.getUpperField(DP::DENSITY)), text(window->getUpperField(DP::DENSITY)));
+}
+
+// Typed numbers drifted as the units changed (100 W/(m-K) typed in SI,
+// then in-lb-s, then ft-lb-s, then SI read 100.0006), and a converted number
+// longer than its field showed cut (5 g/cm3 read "0.000467" in English).
+// Each change now shows the numbers converted from the ones typed, whole,
+// and the units typed in show the texts typed.
+TEST_F(SearchReportUnits, TypedNumbersComeBackAsTypedAndShowWhole) {
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  tick(window->getIncludeCheck(DP::THERMAL_CONDUCTIVITY));
+  DialogTestActions::typeKeys(window->getLowerField(DP::THERMAL_CONDUCTIVITY), "100");
+  DialogTestActions::typeKeys(window->getMagneticFluxField(), "1.5");
+  for (int s : {UserOptionsEnums::INCH_LB_S_BTU_F, UserOptionsEnums::FT_LB_S_BTU_F, UserOptionsEnums::M_KG_S_J_C})
+    pressUnits([s](UnitsWindow* d) { system(d, s); });
+  EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "100");
+  EXPECT_EQ(text(window->getMagneticFluxField()), "1.5");
+
+  pressUnits([](UnitsWindow* d) {
+    choose(d->getMethodRadio(G::INDIVIDUAL_UNITS));
+    choose(d->getUnitRadio(G::DENSITY, U::DEN_G_CM3));
+  });
+  tick(window->getIncludeCheck(DP::DENSITY));
+  FXTextField* density = window->getUpperField(DP::DENSITY);
+  DialogTestActions::typeKeys(density, "5");
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::INCH_LB_S_BTU_F); });
+  ASSERT_EQ(std::string(window->getPropertyGroupBox(DP::DENSITY)->getText().text()), "Density (lbf-s^2/in^4)");
+  EXPECT_EQ(text(density), "0.000467863");
+  GuiTest::screenshotWhenAsked("search_report_density_in_lbf_s2_in4.png");
+  EXPECT_TRUE(density->isPosVisible(0) && density->isPosVisible(density->getText().length()))
+      << "the number shows cut";
+  // A number typed there is typed in those units: it comes back as typed there.
+  DialogTestActions::typeKeys(density, "0.0004");
+  pressUnits([](UnitsWindow* d) {
+    choose(d->getMethodRadio(G::INDIVIDUAL_UNITS));
+    choose(d->getUnitRadio(G::DENSITY, U::DEN_G_CM3));
+  });
+  EXPECT_EQ(text(density), "4.27476");
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::INCH_LB_S_BTU_F); });
+  EXPECT_EQ(text(density), "0.0004");
 }
 
 // The data sheet of a row has a Units command of its own: what it changes

@@ -19,6 +19,7 @@
 #include "search/ResultsTableOrdering.h"
 #include "search/SearchByTextComposition.h"
 #include "search/SearchReport.h"
+#include "search/SearchSettingsText.h"
 #include "search/gui/SearchReportRecords.h"
 #include "support/DataTestSupport.h"
 #include "support/DialogTestActions.h"
@@ -541,6 +542,30 @@ protected:
   FXArray<Material> materials;
   SearchReport* window = nullptr;
 };
+
+// A limit field grows to the number a unit change shows in it, and no
+// further: a limit of thousands of digits from a damaged settings file
+// shows from its start in a field no wider than the longest converted
+// number, and the window still fits the screen.
+class SearchReportLongLimit : public SearchWindows, protected SearchReportRecords {};
+
+TEST_F(SearchReportLongLimit, ShowsFromItsStartInAFieldOfBoundedWidth) {
+  std::vector<SearchSettingsText::PropertyState> states(SearchSettingsText::NUM_PROPERTIES);
+  states[DefinePropNames::DENSITY] = {true, false, FXString(std::string(5000, '9').c_str()), "5"};
+  options.searchSettingsStr = SearchSettingsText::writeProperties(states);
+  FXArray<Material> none;
+  SearchReport window(owner, "Search/Report", &none, 1, 1, colors, &options, 0, 1);
+  window.setData(context());
+  window.create();
+  window.show(PLACEMENT_OWNER);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&window));
+  FXTextField* lower = window.getLowerField(DefinePropNames::DENSITY);
+  ASSERT_EQ(lower->getText().length(), 5000);
+  EXPECT_EQ(lower->getNumColumns(), SearchReport::LONGEST_CONVERTED_LIMIT);
+  EXPECT_TRUE(lower->isPosVisible(0));
+  EXPECT_EQ(window.getUpperField(DefinePropNames::DENSITY)->getNumColumns(), SearchReport::LIMIT_COLUMNS);
+  EXPECT_LT(window.getDefaultWidth(), GuiTest::app()->getRootWindow()->getWidth());
+}
 
 TEST_F(SearchReportWindow, GoToMaterialOpensTheMaterialOfTheRow) {
   report();

@@ -1021,3 +1021,28 @@ TEST_F(FirstSize, EachCoefficientShowsWhole) {
   EXPECT_EQ(shown, 9);
   GuiTest::screenshotWhenAsked("add_material_coefficients_whole.png");
 }
+
+// A coefficient the parse box takes as typed may be longer than its field
+// (a fit pasted with twenty digits): the field shows its start, the sign
+// and the first digits, where it had shown its end alone (C2 read
+// "8901234567890123E-05", its sign and first digits out of view).
+TEST_F(FirstSize, AParsedCoefficientLongerThanItsFieldShowsItsStart) {
+  const char* typed = "-1.2345678901234567890123E-05x2 + 3.14159265358979323846x - 2.71828182845904523536";
+  property(CONDUCTIVITY);
+  eqnType(UserMatEquationTypes::POLYNOMIAL);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  ModalDriver::expect("FXInputDialog", [&](FXTopWindow* w) {
+    static_cast<FXInputDialog*>(w)->setText(typed);
+    ModalDriver::accept(w);
+  });
+  FXButton* parse = dialog->getParseEquationButton(0);
+  GuiTest::clickAt(parse, parse->getWidth() / 2, parse->getHeight() / 2);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  const char* shown[3] = {"-2.71828182845904523536", "3.14159265358979323846", "-1.2345678901234567890123E-05"};
+  for (int power = 0; power < 3; ++power) {
+    FXTextField* field = dialog->getCoefficientField(0, power);
+    ASSERT_STREQ(field->getText().text(), shown[power]);
+    EXPECT_TRUE(field->isPosVisible(0) && field->isPosVisible(2)) << "C" << power << ": " << shown[power];
+  }
+  GuiTest::screenshotWhenAsked("add_material_parsed_coefficients_from_their_start.png");
+}

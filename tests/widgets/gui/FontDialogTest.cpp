@@ -206,6 +206,27 @@ TEST(FontDialog, AcceptGivesTrueCancelAndCloseGiveFalse) {
   EXPECT_EQ(MD::pending(), 0);
 }
 
+// A size typed and not entered: Accept takes it as Enter takes it.
+TEST(FontDialog, AcceptTakesATypedSizeAsEnterDoes) {
+  MD::reset();
+  auto d = makeDialog();
+  const Panel p = panelOf(d.get());
+  struct Case { const char* typed; FXushort want; };
+  for (const Case& c : {Case{"14", 140}, Case{" 7.25", 72}, Case{"500", 720}, Case{"3", 60}}) {
+    MD::expect("FontDialog_zrk1", [&](FXTopWindow* w) {
+      ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(w));
+      p.size->setText(c.typed);
+      FXButton* accept = d->getFontSelector()->acceptButton();
+      GuiTest::clickPointer(accept, accept->getWidth() / 2, accept->getHeight() / 2);
+    });
+    EXPECT_TRUE(d->execute(PLACEMENT_SCREEN)) << c.typed;
+    EXPECT_EQ(d->getFontDesc().size, c.want) << c.typed;
+    EXPECT_STREQ(p.size->getText().text(), FXStringFormat("%.1f", c.want / 10.0).text());
+  }
+  EXPECT_EQ(MD::unexpected(), 0);
+  EXPECT_EQ(MD::pending(), 0);
+}
+
 TEST(FontDialog, Screenshot) {
   const UIColorsStruct theme = {FoxCompat::fromARGB(0xFFD4D0C8), FoxCompat::fromARGB(0xFFFFFFFF),
                                 FoxCompat::fromARGB(0xFF808080), FoxCompat::fromARGB(0xFFFFFFFF), 0};
