@@ -173,25 +173,40 @@ std::vector<Stretch> stretchesOf(const Lists& l) {
   return stretches;
 }
 
-/// Which of the new records one side put into the stretch are changed
-/// versions of the base records it removed there (and did not move): each
-/// new record is matched with the first such record of the same material.
-void findChanges(Lists& l, const Stretch& s, M::Side side, const M::SameMaterial& sameMaterial) {
+/// Which of the new records of one side, those from `from` to `to`, are
+/// changed versions of the base records from `baseFrom` to `baseTo` it
+/// removed (and did not move): each new record is matched with the first
+/// such record of the same material no other change of that side took.
+void pairChanges(Lists& l, M::Side side, const M::SameMaterial& sameMaterial, int from, int to, int baseFrom,
+                 int baseTo, std::vector<char>& taken) {
   const bool mine = side == M::MINE;
   const Ids& ofBase = mine ? l.mineOfBase : l.theirsOfBase;
   const Ids& baseOf = mine ? l.baseOfMine : l.baseOfTheirs;
   const Ids& movedFrom = mine ? l.mineMovedFrom : l.theirsMovedFrom;
   const std::vector<char>& moved = mine ? l.movedByMe : l.movedByThem;
   Ids& changedFrom = mine ? l.mineChangedFrom : l.theirsChangedFrom;
-  std::vector<char> taken((size_t)(s.baseTo - s.baseFrom), 0);
-  for (int j = mine ? s.mineFrom : s.theirsFrom, to = mine ? s.mineTo : s.theirsTo; j < to; ++j) {
-    if (baseOf[j] >= 0 || movedFrom[j] >= 0) continue;
-    for (int k = s.baseFrom; k < s.baseTo; ++k) {
-      if (ofBase[k] >= 0 || moved[k] || taken[(size_t)(k - s.baseFrom)] || !sameMaterial(k, side, j)) continue;
-      taken[(size_t)(k - s.baseFrom)] = 1;
+  for (int j = from; j < to; ++j) {
+    if (baseOf[j] >= 0 || movedFrom[j] >= 0 || changedFrom[j] >= 0) continue;
+    for (int k = baseFrom; k < baseTo; ++k) {
+      if (ofBase[k] >= 0 || moved[k] || taken[(size_t)k] || !sameMaterial(k, side, j)) continue;
+      taken[(size_t)k] = 1;
       changedFrom[j] = k;
       break;
     }
+  }
+}
+
+/// The changed versions of each side: first among the same neighbours (the
+/// stretch), then, for a side that changed a material and moved it or its
+/// neighbours, anywhere in the list.
+void findChanges(Lists& l, const std::vector<Stretch>& stretches, const M::SameMaterial& sameMaterial) {
+  for (M::Side side : {M::MINE, M::THEIRS}) {
+    const bool mine = side == M::MINE;
+    std::vector<char> taken(l.base.size(), 0);
+    for (const Stretch& s : stretches)
+      pairChanges(l, side, sameMaterial, mine ? s.mineFrom : s.theirsFrom, mine ? s.mineTo : s.theirsTo, s.baseFrom,
+                  s.baseTo, taken);
+    pairChanges(l, side, sameMaterial, 0, (int)(mine ? l.mine : l.theirs).size(), 0, (int)l.base.size(), taken);
   }
 }
 
@@ -265,15 +280,21 @@ Placed placedMine(const Lists& l, int j) {
   return {{M::MINE, j}, from, j, from >= 0 ? l.theirsOfBase[from] : -1};
 }
 
-void mergeStretch(const Lists& l, const Stretch& s, std::vector<char>* sameChange, std::vector<Placed>* placed,
-                  std::vector<M::Conflict>* conflicts) {
+/// What both sides put in and keep, over the whole list (a changed version
+/// may stand in another stretch than its base record), the word for each
+/// base record both removed, and each record with its places.
+void mergeStretches(const Lists& l, const std::vector<Stretch>& stretches, std::vector<Placed>* placed,
+                    std::vector<M::Conflict>* conflicts) {
   Ids mine, theirs;
-  keptInsertions(l, s, &mine, &theirs);
-  dropSameChanges(l, theirs, &mine, sameChange);
-  for (int k = s.baseFrom; k < s.baseTo; ++k)
-    if (l.mineOfBase[k] < 0 && l.theirsOfBase[k] < 0) classify(l, k, mine, theirs, *sameChange, conflicts);
+  for (const Stretch& s : stretches) keptInsertions(l, s, &mine, &theirs);
+  std::vector<char> sameChange(l.base.size(), 0);
+  dropSameChanges(l, theirs, &mine, &sameChange);
+  for (int k = 0; k < (int)l.base.size(); ++k)
+    if (l.mineOfBase[k] < 0 && l.theirsOfBase[k] < 0) classify(l, k, mine, theirs, sameChange, conflicts);
   for (int p : theirs) placed->push_back(placedTheirs(l, p));
   for (int j : mine) placed->push_back(placedMine(l, j));
+  for (const Stretch& s : stretches)
+    if (s.baseTo < (int)l.base.size()) placed->push_back({{M::THEIRS, s.theirsTo}, s.baseTo, s.mineTo, s.theirsTo});
 }
 
 /// One side's records of the result in its order: those the other side
@@ -375,17 +396,10 @@ void UserMatRecordMerge::merge(const std::vector<std::string>& base, const std::
   l.mineChangedFrom.assign(mine.size(), -1);
   l.theirsChangedFrom.assign(theirs.size(), -1);
   const std::vector<Stretch> stretches = stretchesOf(l);
-  for (const Stretch& s : stretches) {
-    findChanges(l, s, MINE, sameMaterial);
-    findChanges(l, s, THEIRS, sameMaterial);
-  }
+  findChanges(l, stretches, sameMaterial);
   conflicts->clear();
-  std::vector<char> sameChange(base.size(), 0);
   std::vector<Placed> placed;
-  for (const Stretch& s : stretches) {
-    mergeStretch(l, s, &sameChange, &placed, conflicts);
-    if (s.baseTo < (int)base.size()) placed.push_back({{THEIRS, s.theirsTo}, s.baseTo, s.mineTo, s.theirsTo});
-  }
+  mergeStretches(l, stretches, &placed, conflicts);
   merged->clear();
   inOrder(placed, mine.size(), theirs.size(), merged);
 }

@@ -86,6 +86,12 @@ const Case CASES[] = {
     // Found by the fuzz target: each side kept one of two spacers, matched
     // once to the first, once to the second, and the result held none.
     {"one of two spacers kept by both", "a--", "aX-", "a-Z", "aX-Z", {}},
+    // A changed version its side also moved stands among other neighbours
+    // than its material did: it is still that material changed.
+    {"moved here, moved and changed there", "ab", "ba", "ba2", "ba2", {{M::KEPT_THEIRS, 0}}},
+    {"changed and moved here, deleted there", "ab", "b1a", "a", "b1a", {{M::KEPT_MINE, 1}}},
+    {"deleted here, changed and moved there", "ab", "a", "b2a", "b2a", {{M::KEPT_THEIRS, 1}}},
+    {"changed here, changed and moved there", "ab", "ab1", "b2aX", "b2aXb1", {{M::CHANGED_IN_BOTH, 1}}},
 };
 
 }  // namespace
@@ -248,6 +254,70 @@ TEST(UserMatRecordMerge, ANewMaterialFollowsTheOneItWasPutAfter) {
       for (const M::Pick& p : picks) got.push_back((p.side == M::MINE ? mine : theirs)[(size_t)p.index]);
       EXPECT_EQ(got, expected);
       EXPECT_TRUE(conflicts.empty());
+    }
+  }
+}
+
+namespace {
+
+/// One side's edits of the materials "a", "b", ... at random: each deleted,
+/// changed (its letter followed by `digit`) or moved, or left alone, and a
+/// few new ones (from `newLetter` on) put in anywhere.
+std::string edited(const std::string& base, char newLetter, char digit, std::mt19937& random) {
+  std::vector<std::string> list, moved;
+  for (char c : base) {
+    switch (random() % 8) {
+      case 0: break;
+      case 1: list.push_back(std::string(1, c) + digit); break;
+      case 2: moved.push_back(std::string(1, c)); break;
+      default: list.push_back(std::string(1, c));
+    }
+  }
+  for (const std::string& record : moved) list.insert(list.begin() + (long)(random() % (list.size() + 1)), record);
+  for (int k = 0, added = (int)(random() % 3); k < added; ++k)
+    list.insert(list.begin() + (long)(random() % (list.size() + 1)), std::string(1, (char)(newLetter + k)));
+  std::string text;
+  for (const std::string& record : list) text += record;
+  return text;
+}
+
+bool holds(const std::vector<std::string>& list, const std::string& record) {
+  return std::find(list.begin(), list.end(), record) != list.end();
+}
+
+}  // namespace
+
+// Both sides delete, change and move the same materials (a program whose
+// saves were refused keeps several changes in its list, the other may have
+// saved many times): each change of both is kept, and the message names a
+// material only for what the sides did to it, and names each one changed
+// in both, or changed in one and deleted in the other.
+TEST(UserMatRecordMerge, TheWordForEachMaterialSaysWhatEachSideDidToIt) {
+  std::mt19937 random(1462);
+  for (int round = 0; round < 3000; ++round) {
+    const std::string baseText = std::string("abcdef").substr(0, 1 + random() % 6);
+    const std::string mineText = edited(baseText, 'N', '1', random), theirText = edited(baseText, 'X', '2', random);
+    SCOPED_TRACE(baseText + " / " + mineText + " / " + theirText);
+    std::vector<M::Conflict> conflicts;
+    const std::vector<std::string> got = records(merged(baseText, mineText, theirText, &conflicts));
+    const std::vector<std::string> mine = records(mineText), theirs = records(theirText);
+    for (char c : baseText) {
+      const std::string kept(1, c), changedHere = kept + "1", changedThere = kept + "2";
+      SCOPED_TRACE(kept);
+      const bool here = holds(mine, changedHere), there = holds(theirs, changedThere);
+      const bool keptHere = holds(mine, kept), keptThere = holds(theirs, kept);
+      EXPECT_TRUE(!here || holds(got, changedHere));
+      EXPECT_TRUE(!there || holds(got, changedThere));
+      std::set<M::ConflictKind> said;
+      for (const M::Conflict& conflict : conflicts)
+        if (baseText[(size_t)conflict.baseIndex] == c) said.insert(conflict.kind);
+      EXPECT_EQ(said.count(M::CHANGED_IN_BOTH) == 1, here && there);
+      EXPECT_TRUE(!said.count(M::KEPT_MINE) || (here && !there));
+      EXPECT_TRUE(!said.count(M::KEPT_THEIRS) || (there && !here));
+      EXPECT_TRUE(!said.count(M::DELETED_THERE) || (keptHere && !keptThere && !there));
+      // Changed in one, deleted in the other: said.
+      EXPECT_TRUE(!(here && !there && !keptThere) || said.count(M::KEPT_MINE));
+      EXPECT_TRUE(!(there && !here && !keptHere) || said.count(M::KEPT_THEIRS));
     }
   }
 }
