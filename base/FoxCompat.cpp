@@ -60,4 +60,14 @@ int toInt(const FX::FXString& text, bool* ok) {
   return (int)v;
 }
 
+int shownWidth(FX::FXScrollArea* area) {
+  FX::FXScrollBar* bar = area->verticalScrollBar();
+  return area->getViewportWidth() - (bar->shown() ? bar->getWidth() : 0);
+}
+
+int shownHeight(FX::FXScrollArea* area) {
+  FX::FXScrollBar* bar = area->horizontalScrollBar();
+  return area->getViewportHeight() - (bar->shown() ? bar->getHeight() : 0);
+}
+
 }  // namespace FoxCompat

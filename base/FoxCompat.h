@@ -25,6 +25,9 @@
 //    turned over a disabled control, or over a frame (which FOX never
 //    enables), instead of passing it to the scrolling pane around it; a
 //    pane takes those with takeWheelOverDisabledChildren().
+//  - Scroll areas: FOX 1.6's viewport of a scroll area is the whole area,
+//    the scroll bars it lays over the content included; what shows of the
+//    content is shownWidth()/shownHeight().
 //  - Fonts: FOX 1.6 throws from FXFont::create when a face names no family
 //    ("", " ", "[x]": only a foundry), which nothing the program does can
 //    mend once thrown; a font made from a description that came from outside
@@ -96,6 +99,11 @@ double scanDouble(const char* s, const char** end);
 /// as a disabled control or a frame: the pane then scrolls wherever the
 /// pointer is.  A window that takes the wheel itself still gets it first.
 void takeWheelOverDisabledChildren(FX::FXWindow* pane);
+
+/// What shows of a scroll area's content: its viewport less the scroll bar
+/// that stands over it, where one shows.
+int shownWidth(FX::FXScrollArea* area);
+int shownHeight(FX::FXScrollArea* area);
 
 /// Bytes of the well-formed UTF-8 character at s, of which n bytes are
 /// left; 0 when the bytes there are no character (or n < 1).

@@ -193,9 +193,7 @@ void MaterialDataForm::setWindowSizePosition() {
   // Fitted as the main window is: a stored size larger than the screen
   // (a damaged settings file, another screen) shrinks to fit it.  The
   // captions widen it once it is shown (show).
-  FXWindow* root = getApp()->getRootWindow();
-  ScreenFit::fitSize(root->getWidth(), root->getHeight(), &width, &height);
-  resize(width, height);
+  ScreenFit::resizeWithin(this, width, height);
   const int left = options->materialDataFormLeft, top = options->materialDataFormTop;
   storedLeft = left > SMALLEST_STORED_POSITION ? left : -1;
   storedTop = top > SMALLEST_STORED_POSITION ? top : -1;

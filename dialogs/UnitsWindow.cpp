@@ -8,6 +8,7 @@
 #include "dialogs/DialogIcons.h"
 #include "dialogs/SelectionHighlighter.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WidgetIcons.h"
 
 // clang-format off
@@ -44,10 +45,19 @@ UnitsWindow::UnitsWindow(FXTopWindow* owner, UIColorsStruct themeColors)
   icon = WidgetIcons::make(getApp(), DialogIcons::UNITS_WINDOW);
   setIcon(icon);
   setMiniIcon(icon);
+  // The groups scroll where the screen is too low for them (show); with
+  // room, the scroll window is as large as they are and shows no bar.
   FXVerticalFrame* frame = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0,
-                                               0, 0, 0, 4, 4);
-  buildTopRow(frame);
-  buildGroups(frame);
+                                               0, 0, 0, 0, 4);
+  groupsScroll = new RowScrollWindow(frame, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  groupsScroll->setAsksForContentWidth(true);
+  groupsScroll->setAsksForContentHeight(true);
+  FXVerticalFrame* content = new FXVerticalFrame(groupsScroll, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0,
+                                                 0, 0, 0, 4, 4);
+  buildTopRow(content);
+  buildGroups(content);
+  closeRow = new FXHorizontalFrame(frame, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  closeRow->hide();
   ChangeWidgetColors::changeWidgetColors(this, colors);
   highlighter = new SelectionHighlighter(getApp());
 }
@@ -129,10 +139,34 @@ void UnitsWindow::buildGroups(FXComposite* parent) {
   new FXLabel(notes, "lbm = pound mass", nullptr, JUSTIFY_LEFT);
   new FXLabel(notes, "lbf = pound force", nullptr, JUSTIFY_LEFT);
   showUnitsCheck = new FXCheckButton(notes, "Show units in property labels", this, ID_SHOW_UNITS_CHECK);
-  new FXButton(bottom, "Close", nullptr, this, FXDialogBox::ID_ACCEPT,
-               BUTTON_NORMAL | BUTTON_DEFAULT | BUTTON_INITIAL | LAYOUT_CENTER_Y | LAYOUT_RIGHT |
-                   LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT,
-               0, 0, 120, 40);
+  closeButton = new FXButton(bottom, "Close", nullptr, this, FXDialogBox::ID_ACCEPT,
+                             BUTTON_NORMAL | BUTTON_DEFAULT | BUTTON_INITIAL | LAYOUT_CENTER_Y |
+                                 LAYOUT_RIGHT | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT,
+                             0, 0, 120, 40);
+}
+
+// ---- the screen ---------------------------------------------------------------------------------
+
+void UnitsWindow::show(FXuint placement) {
+  fitToScreen();
+  FXDialogBox::show(placement);
+}
+
+// On a screen lower than the dialog (871 pixels high, 768 on a laptop) the
+// groups scroll, the Close button below them where it always shows, and the
+// dialog widens by the scroll bar so that no group is cut at the side.
+void UnitsWindow::fitToScreen() {
+  // An arrow click or a wheel step moves by lines of unit radios.
+  groupsScroll->setRowHeight(unitRadios[G::TEMPERATURE][0]->getDefaultHeight());
+  FXWindow* root = getRoot();
+  int width = getDefaultWidth(), height = getDefaultHeight();
+  ScreenFit::fitSize(root->getWidth(), root->getHeight(), &width, &height);
+  if (height >= getDefaultHeight()) return;
+  closeButton->reparent(closeRow);
+  closeRow->show();
+  width = FXMIN(getDefaultWidth() + groupsScroll->verticalScrollBar()->getDefaultWidth(),
+                root->getWidth() - ScreenFit::MARGIN);
+  resize(width, height);
 }
 
 // ---- opening and closing ----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "dialogs/UnitGroups.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
+#include "widgets/RowScrollWindow.h"
 
 class SelectionHighlighter;
 
@@ -34,6 +35,11 @@ public:
 
   UnitsWindow(FXTopWindow* owner, UIColorsStruct colors);
   virtual ~UnitsWindow();
+
+  /// Shown within the screen: where the screen is too low, the groups
+  /// scroll and the Close button stands below them.
+  void show(FXuint placement) override;
+  using FXDialogBox::show;
 
   void setData(bool showUnitsInPropLabels, bool useColors, bool presetsEnabled, bool useBoldFont,
                bool useUnicodeSymbols, UnitOptions* options);
@@ -63,11 +69,14 @@ public:
   FXRadioButton* getUnitRadio(int group, int unitIndex) const { return unitRadios[group][unitIndex]; }
   FXCheckButton* getShowUnitsCheck() const { return showUnitsCheck; }
   FXWindow* getPresetRow() const { return presetRow; }
+  RowScrollWindow* getGroupsScroll() const { return groupsScroll; }
+  FXButton* getCloseButton() const { return closeButton; }
   int getGroupIndex(int group) const { return groupIndices[group]; }
 
 private:
   void buildTopRow(FXComposite* parent);
   void buildGroups(FXComposite* parent);
+  void fitToScreen();
   FXGroupBox* buildGroup(FXComposite* parent, int group);
 
   void setDefaults(bool presetsEnabled);
@@ -93,6 +102,9 @@ private:
   FXGroupBox* groupBoxes[UnitGroups::NUM_GROUPS] = {};
   FXCheckButton* showUnitsCheck = nullptr;
   FXHorizontalFrame* topRow = nullptr;
+  RowScrollWindow* groupsScroll = nullptr;
+  FXHorizontalFrame* closeRow = nullptr;  ///< holds the Close button where the groups scroll
+  FXButton* closeButton = nullptr;
   FXWindow* presetRow = nullptr;
   SelectionHighlighter* highlighter = nullptr;
   FXIcon* icon = nullptr;

@@ -10,6 +10,7 @@
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/ComboBox_zrk1.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ScreenToolTip.h"
 
 FXDEFMAP(DatabaseWindow) DatabaseWindowMap[] = {
@@ -203,8 +204,7 @@ void DatabaseWindow::setData(const FXString& directory, int format, bool tempera
                              double increment, bool useDatabaseMatName, bool displayDatabaseUnits,
                              UIColorsStruct themeColors, bool bold, bool useThemeColors, int width,
                              int height) {
-  if (width > 600) setWidth(width);
-  if (height > 300) setHeight(height);
+  ScreenFit::resizeWithin(this, width > 600 ? width : getWidth(), height > 300 ? height : getHeight());
   databaseFormat = format;
   unitsCheck->setCheck(displayDatabaseUnits);
   databaseDirectory = directory;

@@ -213,10 +213,7 @@ void MultiplePropOutput::setData(const Setup& s) {
   MultiplePropOutputOptions* o = setup.options;
   alwaysDatabase->setCheck(o->usePoissonsRatioFromDBforFEA);
   if (o->usePoissonsRatioFromDBforFEA) o->poissonsRatioType = MultiplePropOutputOptions::DATABASE_POISSONS_RATIO;
-  int width = FXMAX(o->multiplePropOutput_w, MIN_WIDTH), height = FXMAX(o->multiplePropOutput_h, MIN_HEIGHT);
-  FXWindow* root = getApp()->getRootWindow();
-  ScreenFit::fitSize(root->getWidth(), root->getHeight(), &width, &height);
-  resize(width, height);
+  ScreenFit::resizeWithin(this, FXMAX(o->multiplePropOutput_w, MIN_WIDTH), FXMAX(o->multiplePropOutput_h, MIN_HEIGHT));
   for (int p = 0; p < NUM_PROPERTIES; ++p)
     if (!W::formatWritesProperty(format, p) && rows[p].include->isEnabled()) disableControls(p);
   if (format == W::ZADAR_WB_12_DB) {

@@ -15,6 +15,7 @@
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
 #include "widgets/MenuButtonWin10Style.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/WidgetIcons.h"
 
 FXDEFMAP(MultiMaterialsPropertyPlots) MultiMaterialsPropertyPlotsMap[] = {
@@ -71,6 +72,11 @@ MultiMaterialsPropertyPlots::~MultiMaterialsPropertyPlots() {
   delete highlighter;
   delete boldFont;
   delete unitsIcon;
+}
+
+void MultiMaterialsPropertyPlots::show(FXuint placement) {
+  FXDialogBox::show(placement);
+  ScreenFit::fit(this);
 }
 
 void MultiMaterialsPropertyPlots::setData(const FXArray<Material>& set, bool colorsFlag, bool boldFlag,

@@ -41,6 +41,10 @@ public:
   MultiMaterialsPropertyPlots(FXTopWindow* owner, UIColorsStruct colors, ProgramOSTypes::OS_TYPE osType,
                               FXString supportAddress);
   virtual ~MultiMaterialsPropertyPlots();
+  /// Placed over its owner, which may leave a window nearly as wide as a
+  /// small screen partly off it.
+  void show(FXuint placement) override;
+  using FXDialogBox::show;
 
   /// The materials are copied; the records behind the pointers stay the
   /// caller's and are edited in place (dataFormOptions is required).

@@ -11,6 +11,7 @@
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/MenuItemButtons.h"
 #include "widgets/MenuTitleWin10Style.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/TreeList_zrk1.h"
 
 FXDEFMAP(MultiPlotWindow) MultiPlotWindowMap[] = {
@@ -271,7 +272,7 @@ void MultiPlotWindow::setData(MultiMaterialsPropertyPlotsOptions* options, const
   saveDirectory = directory;
   equationType = equation;
   options->applyWindowLimits();
-  resize(options->multiPlotWidth, options->multiPlotHeight);
+  ScreenFit::resizeWithin(this, options->multiPlotWidth, options->multiPlotHeight);
   leftRightSplitter->setSplit(0, options->multiPlotLeftRightSplitterWidth);
   plotSplitter->setSplit(0, options->multiPlotPlotSplitterHeight);
   checkHighlight->setCheck(options->highlightSelectedCurve);

@@ -8,6 +8,7 @@
 #include "model/Material.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/ScreenFit.h"
 
 FXDEFMAP(PopUpMatLists) PopUpMatListsMap[] = {
     FXMAPFUNC(SEL_CONFIGURE, PopUpMatLists::ID_LIST, PopUpMatLists::onCmdResize),
@@ -100,7 +101,7 @@ PopUpMatLists::PopUpMatLists(FXTopWindow* owner, int columns, unsigned char, con
   if (showSearchAgain)
     new FXButton(buttons, "Search Again", nullptr, this, ID_SEARCH_AGAIN, fixed, 0, 0, BUTTON_W, BUTTON_H);
   if (multiPlotMode) onCmdClearSelections(nullptr, 0, nullptr);
-  resize(multiPlotMode ? 1200 : 1000, 600);
+  ScreenFit::resizeWithin(this, multiPlotMode ? 1200 : 1000, 600);
   ChangeWidgetColors::changeWidgetColors(this, colors);
 }
 
@@ -167,7 +168,7 @@ void PopUpMatLists::setData(int countLimit, int n, const SearchResults* results,
     if (twoColumnList) twoColumnList->getHeader()->enable();
     copyListButton->enable();
   }
-  if (numResults > TALL_WINDOW_HITS) resize(getWidth(), 800);
+  if (numResults > TALL_WINDOW_HITS) ScreenFit::resizeWithin(this, getWidth(), 800);
   if (!searchText.empty()) searchTextLabel->setText("(Search text = \"" + FoxCompat::labelText(searchText) + "\")");
   if (!multiPlotMode) onCmdSingleClickMatList(nullptr, 0, nullptr);
 }

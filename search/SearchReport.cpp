@@ -57,6 +57,13 @@ const int BUTTON_SPACING = 14;
 const int GROUP_SPACING = 2;  ///< between and inside the property groups
 const int MAX_DECIMALS = 6;
 const FXColor SPLITTER_BACK = FXRGB(200, 200, 200);
+/// The rows of property groups, and of results below the table's titles
+/// row, the window keeps in view when it opens; made shorter, it keeps one
+/// result in view, the grid of groups giving way first.
+const int PROPERTY_ROWS_AT_OPENING = 1;
+const int RESULT_ROWS_AT_OPENING = 6;
+const int FEWEST_PROPERTY_ROWS = 0;
+const int FEWEST_RESULT_ROWS = 1;
 
 }  // namespace
 
@@ -156,25 +163,43 @@ int SearchReport::tableRowHeight() const {
   return getApp()->getNormalFont()->getTextHeight("0") + TEXT_PADDING;
 }
 
-void SearchReport::layout() {
-  // A wheel notch or an arrow click moves the grid by rows of groups.
-  propertyScroll->setRowHeight(propertyGroupBoxes[0]->getDefaultHeight() + propertyMatrix->getVSpacing());
-  FXDialogBox::layout();
-  if (splitToCheck) {
-    splitToCheck = false;
-    if (keepTableRowsInView()) FXDialogBox::layout();
-  }
+int SearchReport::propertyRowPitch() const {
+  return propertyGroupBoxes[0]->getDefaultHeight() + propertyMatrix->getVSpacing();
 }
 
-bool SearchReport::keepTableRowsInView() {
-  // The results the table shows below its titles row when the window opens,
-  // whatever split was stored; the user may still drag the splitter down.
-  const int RESULT_ROWS_AT_OPENING = 6;
+void SearchReport::layout() {
+  // A wheel notch or an arrow click moves the grid by rows of groups.
+  propertyScroll->setRowHeight(propertyRowPitch());
+  for (RowScrollWindow* sideways : {conditionsScroll, optionsScroll})
+    sideways->setRowHeight(temperatureField->getDefaultHeight());
+  FXDialogBox::layout();
+  // The rows that scroll sideways asked for their height at the width they
+  // had: at a new width they ask again, with or without their scroll bar.
+  if (getWidth() != laidOutWidth) {
+    for (RowScrollWindow* sideways : {conditionsScroll, optionsScroll}) sideways->recalc();
+    FXDialogBox::layout();
+  }
+  // The split at the opening, whatever was stored, and again when the window
+  // is made shorter (the table had been left no room); a drag of the
+  // splitter stays as the user left it.
+  bool moved = false;
+  if (splitToCheck) moved = keepRowsInView(PROPERTY_ROWS_AT_OPENING, RESULT_ROWS_AT_OPENING);
+  else if (getHeight() < laidOutHeight) moved = keepRowsInView(FEWEST_PROPERTY_ROWS, FEWEST_RESULT_ROWS);
+  splitToCheck = false;
+  laidOutWidth = getWidth();
+  laidOutHeight = getHeight();
+  if (moved) FXDialogBox::layout();
+}
+
+bool SearchReport::keepRowsInView(int propertyRows, int resultRows) {
   const int frames = resultsTable->getParent()->getHeight() - resultsTable->getHeight();
-  const int wanted = frames + resultsTable->getColumnHeaderHeight() + (1 + RESULT_ROWS_AT_OPENING) * tableRowHeight() +
-                     resultsTable->horizontalScrollBar()->getDefaultHeight();
+  const int table = frames + resultsTable->getColumnHeaderHeight() + (1 + resultRows) * tableRowHeight() +
+                    resultsTable->horizontalScrollBar()->getDefaultHeight();
+  // The upper pane keeps half the height, its conditions and classes and
+  // as many rows of groups; the table has the rest, or as much as it asks for.
+  const int query = splitter->getSplit(0) - FoxCompat::shownHeight(propertyScroll) + propertyRows * propertyRowPitch();
   const int panes = splitter->getHeight() - splitter->getBarSize();
-  const int upper = std::max(panes / 2, panes - wanted);
+  const int upper = std::max({panes / 2, query, panes - table});
   if (splitter->getSplit(0) <= upper) return false;
   splitter->setSplit(0, upper);
   return true;
@@ -189,8 +214,11 @@ void SearchReport::buildQueryPane(FXComposite* parent) {
                                 GROUP_SPACING);
   buildPropertyRows(propertyMatrix);
   // The conditions beside the classes, in label and field columns narrow
-  // enough for the window's default width.
-  FXHorizontalFrame* below = new FXHorizontalFrame(upper, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  // enough for the window's default width; a narrower window scrolls them
+  // sideways.
+  conditionsScroll = new RowScrollWindow(upper, LAYOUT_FILL_X);
+  conditionsScroll->setAsksForContentHeight(true);
+  FXHorizontalFrame* below = new FXHorizontalFrame(conditionsScroll, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   buildConstraints(below);
   buildMaterialChecks(below);
 }
@@ -224,8 +252,12 @@ void SearchReport::buildNumericFormat(FXComposite* parent) {
 }
 
 void SearchReport::buildBottomRows(FXComposite* parent) {
-  // How the results are found and shown, under the table.
-  FXHorizontalFrame* bottom = new FXHorizontalFrame(parent, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 4, BUTTON_SPACING, 0);
+  // How the results are found and shown, under the table; a narrower
+  // window than the default scrolls them sideways.
+  optionsScroll = new RowScrollWindow(parent, LAYOUT_FILL_X);
+  optionsScroll->setAsksForContentHeight(true);
+  FXHorizontalFrame* bottom =
+      new FXHorizontalFrame(optionsScroll, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 4, BUTTON_SPACING, 0);
   FXGroupBox* mode = new FXGroupBox(bottom, "Search/Report", GROUPBOX_TITLE_LEFT | FRAME_GROOVE);
   FXHorizontalFrame* radios = new FXHorizontalFrame(mode);
   searchRadio = new FXRadioButton(radios, "Search", this, ID_SEARCH_RADIO);

@@ -153,7 +153,8 @@ public:
   long onCmdSelectAll(FXObject*, FXSelector, void*);
   long onCmdSearchReportValues(FXObject*, FXSelector, void*);
 
-  /// Lays the window out; the first time after setData it also keeps the
+  /// Lays the window out; the first time after setData, and whenever the
+  /// window is made shorter, it also keeps rows of property groups and a
   /// results table tall enough to show a useful number of rows.
   virtual void layout();
 
@@ -175,6 +176,7 @@ public:
   FXRadioButton* getReportRadio() const { return reportRadio; }
   FXCheckButton* getDecimalCommaCheck() const { return decimalCommaCheck; }
   FXTable* getResultsTable() const { return resultsTable; }
+  FXLabel* getWindowSizeWarningLabel() const { return windowSizeWarningLabel; }
   FXButton* getGotoMaterialButton() const { return gotoMaterialButton; }
   FXButton* getOrderValuesButton() const { return orderValuesButton; }
   bool getOrderAscending() const { return orderAscending; }
@@ -242,8 +244,11 @@ private:
   void setOrderValuesBtnLabel(bool reset);
   void setOrderButtonIcon();
   void numberRows();
-  bool keepTableRowsInView();
+  /// Moves the split up so far as the table needs for `resultRows`, the
+  /// upper pane keeping `propertyRows` rows of groups; whether it moved.
+  bool keepRowsInView(int propertyRows, int resultRows);
   int tableRowHeight() const;
+  int propertyRowPitch() const;
   bool getSelectedTableColumn(int* column) const;
   bool anyChecked() const;
   void showTable(const std::vector<FXString>& titles, const std::vector<std::vector<FXString>>& rows,
@@ -284,9 +289,13 @@ private:
   FXFont* boldFont = nullptr;
   FXIcon* icons[NUM_ICONS] = {};
   bool splitToCheck = false;
+  int laidOutWidth = 0;  ///< the window's size at its last layout
+  int laidOutHeight = 0;
 
   FXSplitter* splitter = nullptr;
   RowScrollWindow* propertyScroll = nullptr;
+  RowScrollWindow* conditionsScroll = nullptr;
+  RowScrollWindow* optionsScroll = nullptr;
   FXMatrix* propertyMatrix = nullptr;
   std::vector<FXGroupBox*> propertyGroupBoxes;
   std::vector<FXCheckButton*> includeChecks;

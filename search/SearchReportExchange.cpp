@@ -17,6 +17,7 @@
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void SearchReport::setData(const Context& c) {
                                                        : options->searchReportHeight * 2 / 3;
   splitter->setSplit(0, split);
   splitToCheck = true;
-  resize(options->searchReportWidth, options->searchReportHeight);
+  ScreenFit::resizeWithin(this, options->searchReportWidth, options->searchReportHeight);
   ChangeWidgetColors::changeWidgetColors(this, colors);
   for (FXMenuPane* p : menuPanes) ChangeWidgetColors::changeWidgetColors(p, colors);
   if (highlighter)

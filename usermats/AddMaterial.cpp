@@ -18,6 +18,7 @@
 #include "widgets/FittedLabel.h"
 #include "widgets/LimitedText.h"
 #include "widgets/RowScrollWindow.h"
+#include "widgets/ScreenFit.h"
 
 FXDEFMAP(AddMaterial) AddMaterialMap[] = {
     FXMAPFUNC(SEL_COMMAND, FXDialogBox::ID_ACCEPT, AddMaterial::onCmdAccept),
@@ -401,10 +402,8 @@ void AddMaterial::setData(int width, int height, bool check, long lastBuiltIn, l
   errorReportAddress = address;
   formatting = format;
   plotOptions = plot;
-  width = std::max(width, MIN_WINDOW_SIZE);
-  height = std::max(height, MIN_WINDOW_SIZE);
-  resize(width, height);
-  splitter->setSplit(0, splitterPosition > LOWEST_KEPT_SPLITTER ? splitterPosition : 2 * height / 3);
+  ScreenFit::resizeWithin(this, std::max(width, MIN_WINDOW_SIZE), std::max(height, MIN_WINDOW_SIZE));
+  splitter->setSplit(0, splitterPosition > LOWEST_KEPT_SPLITTER ? splitterPosition : 2 * getHeight() / 3);
 }
 
 void AddMaterial::getData(int* width, int* height, int* splitterPosition, FXString* path) const {

@@ -9,6 +9,7 @@
 #include "widgets/MenuTitleWin10Style.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/SaveFileDialog.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/TextFileOpener.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
@@ -144,7 +145,7 @@ bool EditorWindow::saveFile(const FXString& name) {
 
 void EditorWindow::setPatternsList(const FXString& list) { patterns = list; }
 
-void EditorWindow::setData(int width, int height) { resize(width, height); }
+void EditorWindow::setData(int width, int height) { ScreenFit::resizeWithin(this, width, height); }
 
 void EditorWindow::getData(int* width, int* height) {
   if (width) *width = getWidth();

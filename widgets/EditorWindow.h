@@ -36,6 +36,7 @@ class EditorWindow : public FXDialogBox {
   /// Writes the text to the file through a temporary file in its folder.
   bool saveFile(const FXString& fileName);
   void setPatternsList(const FXString& patterns);
+  /// The size the window was kept at, within the screen.
   void setData(int width, int height);
   void getData(int* width, int* height);
   void setColors();

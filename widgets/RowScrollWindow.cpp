@@ -40,8 +40,15 @@ FXint RowScrollWindow::getDefaultHeight() {
   FXWindow* content = contentWindow();
   if (!asksForContentHeight || !content) return FXScrollWindow::getDefaultHeight();
   int height = content->getDefaultHeight();
-  if (content->getDefaultWidth() > getWidth()) height += horizontalScrollBar()->getDefaultHeight();
+  if (!asksForContentWidth && content->getDefaultWidth() > getWidth())
+    height += horizontalScrollBar()->getDefaultHeight();
   return height;
+}
+
+FXint RowScrollWindow::getDefaultWidth() {
+  FXWindow* content = contentWindow();
+  if (!asksForContentWidth || !content) return FXScrollWindow::getDefaultWidth();
+  return content->getDefaultWidth();
 }
 
 void RowScrollWindow::layout() {

@@ -2,7 +2,8 @@
 // one row and a step of the mouse wheel by a few rows, where the toolkit's
 // own scroll window moves by a single pixel; the wheel scrolls it over any
 // of its rows, a disabled button among them, and sideways when all its rows
-// show but not all its columns.
+// show but not all its columns.  It may ask for its content's size, so that
+// a window with room shows the content unscrolled.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -37,8 +38,13 @@ public:
   /// layout with room shows them without scrolling; off, it asks for the
   /// little a scroll window needs.
   void setAsksForContentHeight(bool asks) { asksForContentHeight = asks; }
+  /// Whether it asks for the width of all its columns too, and so for no
+  /// horizontal scroll bar: with both, a window with room shows it as if it
+  /// held its content itself (one with less gives it what it has).
+  void setAsksForContentWidth(bool asks) { asksForContentWidth = asks; }
 
   virtual void create();
+  virtual FXint getDefaultWidth();
   virtual FXint getDefaultHeight();
   virtual void layout();
   long onVMouseWheel(FXObject*, FXSelector, void*);
@@ -46,4 +52,5 @@ public:
 private:
   int rowHeight = 1;
   bool asksForContentHeight = false;
+  bool asksForContentWidth = false;
 };

@@ -34,3 +34,9 @@ void ScreenFit::fit(FXWindow* window) {
       height != window->getHeight())
     window->position(x, y, width, height);
 }
+
+void ScreenFit::resizeWithin(FXWindow* window, int width, int height) {
+  FXWindow* root = window->getApp()->getRootWindow();
+  fitSize(root->getWidth(), root->getHeight(), &width, &height);
+  window->resize(width, height);
+}

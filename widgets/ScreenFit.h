@@ -1,7 +1,8 @@
 // Keeps a window on the screen: a size larger than the screen becomes a
 // margin less than the screen, and a window that would run off it moves
-// left and up, never past the screen's left or top edge.  The main window
-// and the data sheet are fitted alike.
+// left and up, never past the screen's left or top edge.  The main window,
+// the data sheet and every window that opens at a size it kept are fitted
+// alike.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -19,4 +20,7 @@ public:
   static void fitPosition(int screenWidth, int screenHeight, int width, int height, int* x, int* y);
   /// Both, for a window on its application's screen.
   static void fit(FXWindow* window);
+  /// Resizes a window to a size it was kept at, made to fit its screen
+  /// first (fitSize): a size kept on a larger screen opens within this one.
+  static void resizeWithin(FXWindow* window, int width, int height);
 };

@@ -8,7 +8,9 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,33 @@ const char* const CHANGES_TEXT = "changes_v9.95.txt";
 const char* const CHANGES_PAGE = "changes_v9.95.html";
 
 using ExportFileChecks::bytesOf;
+
+// The listing folder, in the folder of its own each listing is written to.
+const char* const LISTING_FOLDER = "/mats_and_props/";
+
+// The files of a listing by name, as it wrote them.
+using Files = std::map<std::string, std::string>;
+
+// The files of the listing folder under `root`, read; `root` goes once
+// they are.  A property listing of the whole database takes some 22 MB:
+// left on the disk to the end of the program, the listings of these tests
+// took 90 MB of the temporary folder every test running beside them
+// shares, and a write that found it full failed the test.
+Files take(const std::string& root) {
+  Files files;
+  if (root.empty()) return files;
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator(root + LISTING_FOLDER, failed))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = bytesOf(entry.path().string());
+  EXPECT_TRUE(ProgramRun::removeTree(root)) << root;
+  return files;
+}
+
+// A file of a listing; empty when it wrote none of that name.
+std::string fileOf(const Files& files, const std::string& name) {
+  const auto found = files.find(name);
+  return found == files.end() ? std::string() : found->second;
+}
 
 // A load of the built-in database of its own, named as the main window
 // names it (no designations), with the list boxes the main window holds.
@@ -67,9 +96,14 @@ struct Database {
   }
 
   // Writes the listing of `materials` (these or a copy of them) into a
-  // folder of its own, as the Materials menu asks for it; the folder.
-  std::string write(W::FileTypes type, const FXArray<Material>& materials, bool separate = false) const {
-    const std::string dir = ProgramRun::makeTempDir() + "/mats_and_props/";
+  // folder of its own, as the Materials menu asks for it; the folder that
+  // holds the listing folder (take reads it).
+  std::string writeInto(W::FileTypes type, const FXArray<Material>& materials, bool separate = false) const {
+    const std::string root = ProgramRun::makeTempDir();
+    // Without one the listing would go to "/mats_and_props/".
+    EXPECT_FALSE(root.empty()) << "no temporary folder";
+    if (root.empty()) return root;
+    const std::string dir = root + LISTING_FOLDER;
     W::Request r;
     r.programName = "VORU";
     r.materials = &materials;
@@ -93,13 +127,15 @@ struct Database {
     W writer;
     writer.writeFiles(r);
     EXPECT_TRUE(writer.getStatus()) << writer.getStatusString().text();
-    return dir;
+    return root;
+  }
+  // The files of that listing.
+  Files write(W::FileTypes type, const FXArray<Material>& materials, bool separate = false) const {
+    return take(writeInto(type, materials, separate));
   }
 };
 
-std::string propertyFile(const std::string& dir, int p) {
-  return bytesOf(dir + W::getFileName(p, "9.95").text());
-}
+std::string propertyFile(const Files& files, int p) { return fileOf(files, W::getFileName(p, "9.95").text()); }
 
 const char* const MATERIALS_FILE = "materials_and_data_v9.95.txt";
 
@@ -113,8 +149,6 @@ double residentMB() {
 }
 double heapInUseMB() { return (double)mallinfo2().uordblks / (1024.0 * 1024.0); }
 
-// The listings of one load, written once for the tests that read them: the
-// trees left unbuilt before and after, and the folders.
 // The pages of the index a search reads: every record's fields in normal
 // form.
 void readAsASearchDoes(const MaterialDatabase& db) {
@@ -125,10 +159,13 @@ void readAsASearchDoes(const MaterialDatabase& db) {
   EXPECT_GT(read, 0);
 }
 
+// The listings of one load, written once for the tests that read them: the
+// trees left unbuilt before and after, and the files.
 struct Written {
   Database d;
   long unbuiltBefore = 0, unbuiltAfterMaterials = 0, unbuiltAfter = 0, unbuiltAfterChanges = 0;
-  std::string materials, properties, changesText, changesPage;
+  Files materials, properties;
+  std::string changesText, changesPage;
   // The index pages resident before the property listings and after them,
   // and after the changes files.
   std::vector<bool> residentBefore, residentAfterProperties, residentAfterChanges;
@@ -146,12 +183,16 @@ struct Written {
     unbuiltAfter = d.unbuiltTrees();
     residentBeforeChanges = residentMB();
     heapBeforeChanges = heapInUseMB();
-    changesText = d.write(W::CHANGES_TEXT, d.db.materials) + CHANGES_TEXT;
-    changesPage = d.write(W::CHANGES_HTML, d.db.materials) + CHANGES_PAGE;
+    const std::string textRoot = d.writeInto(W::CHANGES_TEXT, d.db.materials);
+    const std::string pageRoot = d.writeInto(W::CHANGES_HTML, d.db.materials);
     residentAfterBothChanges = residentMB();
     heapAfterChanges = heapInUseMB();
     residentAfterChanges = DeferredSetSources::residentIndexPages();
     unbuiltAfterChanges = d.unbuiltTrees();
+    // Read once the memory is measured: their texts are this test's, not
+    // the writer's.
+    changesText = fileOf(take(textRoot), CHANGES_TEXT);
+    changesPage = fileOf(take(pageRoot), CHANGES_PAGE);
   }
 };
 
@@ -177,7 +218,7 @@ TEST(ListingsOverDatabase, TheListingsBuildNoDataTree) {
   ASSERT_GT(w.unbuiltBefore, w.d.db.materials.no() / 2);
   EXPECT_EQ(w.unbuiltAfterMaterials, w.unbuiltBefore);
   EXPECT_EQ(w.unbuiltAfter, w.unbuiltBefore);
-  EXPECT_FALSE(bytesOf(w.materials + MATERIALS_FILE).empty());
+  EXPECT_FALSE(fileOf(w.materials, MATERIALS_FILE).empty());
   EXPECT_FALSE(propertyFile(w.properties, DefinePropNames::THERMAL_CONDUCTIVITY).empty());
 }
 
@@ -186,8 +227,8 @@ TEST(ListingsOverDatabase, TheListingsBuildNoDataTree) {
 TEST(ListingsOverDatabase, TheChangesFilesBuildNoDataTree) {
   const Written& w = written();
   EXPECT_EQ(w.unbuiltAfterChanges, w.unbuiltAfter);
-  EXPECT_NE(bytesOf(w.changesText).find(" new materials, "), std::string::npos);
-  EXPECT_NE(bytesOf(w.changesPage).find("return to listing"), std::string::npos);
+  EXPECT_NE(w.changesText.find(" new materials, "), std::string::npos);
+  EXPECT_NE(w.changesPage.find("return to listing"), std::string::npos);
 }
 
 // The changes files hold their texts (megabytes for the page) only while
@@ -227,10 +268,10 @@ TEST(ListingsOverDatabase, EveryFileIsTheOneTheDataTreesGive) {
   const FXArray<Material> copies = d.db.materials;
   ASSERT_TRUE(RecordIndex::of(d.db.materials[Elements::NUM_ELEMENTS]));
   ASSERT_FALSE(RecordIndex::of(copies[Elements::NUM_ELEMENTS]));
-  EXPECT_EQ(bytesOf(d.write(W::MATERIALS_LISTING, d.db.materials) + MATERIALS_FILE),
-            bytesOf(d.write(W::MATERIALS_LISTING, copies) + MATERIALS_FILE));
-  const std::string fromIndex = d.write(W::PROPERTY_LISTINGS, d.db.materials);
-  const std::string fromTrees = d.write(W::PROPERTY_LISTINGS, copies);
+  EXPECT_EQ(fileOf(d.write(W::MATERIALS_LISTING, d.db.materials), MATERIALS_FILE),
+            fileOf(d.write(W::MATERIALS_LISTING, copies), MATERIALS_FILE));
+  const Files fromIndex = d.write(W::PROPERTY_LISTINGS, d.db.materials);
+  const Files fromTrees = d.write(W::PROPERTY_LISTINGS, copies);
   long bytes = 0;
   for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
     const std::string listed = propertyFile(fromIndex, p);
@@ -240,9 +281,9 @@ TEST(ListingsOverDatabase, EveryFileIsTheOneTheDataTreesGive) {
   EXPECT_GT(bytes, 1000000L);
   for (const auto type : {W::CHANGES_TEXT, W::CHANGES_HTML}) {
     const char* name = type == W::CHANGES_TEXT ? CHANGES_TEXT : CHANGES_PAGE;
-    const std::string changes = bytesOf(d.write(type, d.db.materials) + name);
+    const std::string changes = fileOf(d.write(type, d.db.materials), name);
     EXPECT_GT(changes.size(), 100000u) << name;
-    EXPECT_EQ(changes, bytesOf(d.write(type, copies) + name)) << name;
+    EXPECT_EQ(changes, fileOf(d.write(type, copies), name)) << name;
   }
 }
 
@@ -271,13 +312,13 @@ TEST(ListingsOverDatabase, RealRecordsKeepTheirEntries) {
       {49, "Tb3Ga5O12: thickness not specified   ||   tested at 20 C (68 F), external transmission   ||   382 nm to "
            "1750 nm\t18576|49|0|0"},
   };
-  const std::string& dir = written().properties;
+  const Files& properties = written().properties;
   for (const Case& c : cases) {
     // Each entry is a line and an empty one.
     const std::string entry = std::string("\n") + c.line + "\n\n";
-    EXPECT_NE(("\n" + propertyFile(dir, c.property)).find(entry), std::string::npos) << c.line;
+    EXPECT_NE(("\n" + propertyFile(properties, c.property)).find(entry), std::string::npos) << c.line;
   }
-  const std::string materials = bytesOf(written().materials + MATERIALS_FILE);
+  const std::string materials = fileOf(written().materials, MATERIALS_FILE);
   EXPECT_NE(materials.find("\nPhosphorus\t\t\t\tD*\t\tTC\tSH\tHC\t\t\t\t\t\tVis" + std::string(38, '\t') + "VP\t\n"),
             std::string::npos);
 }
@@ -346,7 +387,7 @@ TEST(ListingsOverDatabase, ATreeAPassHadToBuildIsDroppedAgainAndReadsTheSame) {
   EXPECT_FALSE(setsOf(changed).empty());
 
   const long unbuilt = d.unbuiltTrees();
-  const std::string page = bytesOf(d.write(W::CHANGES_HTML, d.db.materials) + CHANGES_PAGE);
+  const std::string page = fileOf(d.write(W::CHANGES_HTML, d.db.materials), CHANGES_PAGE);
   EXPECT_NE(page.find("A record changed while it was read"), std::string::npos) << "it has changes since 9.93";
   EXPECT_EQ(d.unbuiltTrees(), unbuilt);
 }

@@ -2,6 +2,7 @@
 // records it edits; what the window tests of the sheet start from.
 #pragma once
 
+#include "catalog/DefinePropNames.h"
 #include "datasheet/MaterialDataForm.h"
 #include "datasheet/PlotWindowLauncher.h"
 #include "tests/datasheet/gui/OwnerWindowFixture.h"
@@ -19,6 +20,15 @@ protected:
     sheet->show(PLACEMENT_OWNER);
     GuiTest::runEventsFor(150);
     return sheet;
+  }
+  /// The options of a sheet that opens at this size on the first phase and
+  /// orientation of stress rupture.
+  void onStressRupture(int width, int height) {
+    options.materialDataFormWidth = width;
+    options.materialDataFormHeight = height;
+    options.iMaterialProperty = DefinePropNames::STRESS_RUPTURE;
+    options.iPhaseToGetDataFor = 0;
+    options.iOrientationToGetDataFor = 0;
   }
   MaterialDataFormOptions options;
   OutputOptions output;

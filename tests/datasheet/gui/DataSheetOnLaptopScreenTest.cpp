@@ -24,6 +24,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
+#include "tests/datasheet/gui/BuiltInMaterials.h"
 #include "tests/datasheet/gui/DataSheetFixture.h"
 #include "widgets/LowTemperatureWarning.h"
 #include "base/UnicodeXmlHTMLSpecialChars.h"
@@ -585,23 +586,7 @@ TEST_F(LaptopScreen, PlotNotesGiveEveryTemperatureOneDegreeSignAt1600x1000) {
 
 namespace {
 
-// A182 Grade F1 as the built-in database defines it: its stress rupture
-// data are eight orientations of one phase, the last the Larson-Miller
-// master curve with its LMP button.
-// The material of a built-in data class named `name`, or whose name ends in
-// "(name)" after its formula.
-Material builtIn(const char* dataClass, const char* name) {
-  FXArray<Material> loaded;
-  const long end = DataTest::load(loaded, {dataClass});
-  const FXString bracketed = FXString("(") + name + ")";
-  for (long i = 0; i < end; ++i) {
-    const FXString full = loaded[(FXint)i].getFullName();
-    if (full == name || full.right(bracketed.length()) == bracketed) return loaded[(FXint)i];
-  }
-  ADD_FAILURE() << name << " is not in " << dataClass;
-  return Material();
-}
-Material a182GradeF1() { return builtIn("zDefineFeAlloysP025", "A182 Grade F1"); }
+using BuiltInMaterials::a182GradeF1;
 
 // Where a control of the selection pane lies on the screen, and whether
 // all of it shows: inside the pane's viewport, the window and the screen.
@@ -641,11 +626,7 @@ TEST_F(LaptopScreen, StressRuptureSelectionAreaIsInViewAtTheFirstSizeAt1600x1000
     const char* picture;
   } sizes[] = {{1200, 800, "datasheet_a182_first_start.png"}, {1541, 908, "datasheet_a182_1541x908.png"}};
   for (const auto& size : sizes) {
-    options.materialDataFormWidth = size.width;
-    options.materialDataFormHeight = size.height;
-    options.iMaterialProperty = DefinePropNames::STRESS_RUPTURE;
-    options.iPhaseToGetDataFor = 0;
-    options.iOrientationToGetDataFor = 0;
+    onStressRupture(size.width, size.height);
     MaterialDataForm* sheet = openSheet(steel);
     ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
     GuiTest::screenshotWhenAsked(size.picture);
@@ -730,7 +711,7 @@ TEST_F(LaptopScreen, WheelBringsColumnsPastTheSideIntoViewWhenTheRowsAllShowAt16
   options.materialDataFormWidth = 1200;
   options.materialDataFormHeight = 800;
   options.iMaterialProperty = DefinePropNames::DL_L;
-  MaterialDataForm* sheet = openSheet(builtIn("zDefineOrganicsHydrocarbonsP011", "2-methylpentane"));
+  MaterialDataForm* sheet = openSheet(BuiltInMaterials::of("zDefineOrganicsHydrocarbonsP011", "2-methylpentane"));
   ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
   RowScrollWindow* pane = sheet->getSelectionScroll();
   ASSERT_LE(pane->getContentHeight(), pane->getViewportHeight());

@@ -1,0 +1,174 @@
+// The search windows as the main window opens them on a 1366 x 768 screen
+// (the ctest part search_gui_screen1366x768): each fits the screen or
+// scrolls to every control, and its closing button shows and closes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "search/CompositionTables.h"
+#include "search/PopUpMatLists.h"
+#include "search/QuickSearchFromListBoxWindow.h"
+#include "search/SearchByTextComposition.h"
+#include "search/SearchReport.h"
+#include "search/gui/SearchReportRecords.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "support/ScreenReachSupport.h"
+
+namespace {
+
+const UIColorsStruct COLORS = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120), FXRGB(250, 250, 250),
+                               FXRGB(255, 210, 80)};
+
+class Screen1366x768 : public ScreenReach::OnALaptopScreen {};
+
+// Materials of one name each, with a conductivity.
+FXArray<Material> someMaterials(int count) {
+  FXArray<Material> materials;
+  materials.no(count);
+  const double x[2] = {300, 800};
+  const FXString eq[1] = {"3.0E+01"};
+  for (int i = 0; i < count; ++i) {
+    const FXString name = FXString().format("Material %d", i);
+    materials[i].setFullName(name);
+    materials[i].setFullNamePlainText(name);
+    materials[i].setComposition("bal. Fe, 12 Cr (wt %)");
+    materials[i].setData(DefinePropNames::THERMAL_CONDUCTIVITY, 0, "solid", "", "", 0, 1,
+                         EquationTypeEnums::POLYNOMINAL, x, eq, "1");
+  }
+  return materials;
+}
+
+void setSearchData(SearchByTextComposition& d) {
+  const bool exclude[MatsToExcludeEnum::NUM_GROUPS] = {};
+  const FXString lists[2] = {"Iron", "Nickel"};
+  d.setData(MaterialStandardsEnums::SEARCH_DISPLAY_NAME, true, "", "", false, true, false, 0, 0, exclude, true, false,
+            false, false, lists, 2, false, 0);
+}
+
+// Whole rows of property groups, and rows of results below the table's
+// titles row, that the Search/Report window shows.
+int propertyRowsShown(SearchReport* window) {
+  using DP = DefinePropNames;
+  FXWindow* first = window->getPropertyGroupBox(DP::propertyOrderInUI[0]);
+  const int pitch = window->getPropertyGroupBox(DP::propertyOrderInUI[5])->getY() - first->getY();
+  FXScrollWindow* grid = static_cast<FXScrollWindow*>(first->getParent()->getParent());
+  return FoxCompat::shownHeight(grid) / pitch;
+}
+int resultRowsShown(SearchReport* window) {
+  FXTable* t = window->getResultsTable();
+  const int rowsHigh = t->getHeight() - t->getColumnHeaderHeight() - t->horizontalScrollBar()->getHeight();
+  return rowsHigh / t->getDefRowHeight() - 1;
+}
+
+}  // namespace
+
+// Opened at its stored 1000 x 800 the window ran 16 pixels past the top and
+// the bottom of the screen, its Close button below it; made 800 x 600 by
+// the user it had no room left for its results table.  Opened within the
+// screen, it keeps rows of property groups and of results, and made
+// 800 x 600 it keeps a result in view and every control within reach.
+TEST_F(Screen1366x768, SearchReportFitsTheScreenWithItsPropertiesAndTable) {
+  SearchReportRecords records;
+  FXArray<Material> materials = someMaterials(3);
+  SearchReport window(owner, "Search/Report", &materials, 1, 1, COLORS, &records.options, 0, 1);
+  window.setData(records.context());
+  ScreenReach::opensFitsAndCloses(
+      "SearchReport", "Close", "search_report_1366x768.png", [&] { window.execute(PLACEMENT_SCREEN); },
+      [&](FXTopWindow*) {
+        EXPECT_GE(propertyRowsShown(&window), 1);
+        EXPECT_GE(resultRowsShown(&window), 2);
+        window.resize(800, 600);
+        ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&window));
+        GuiTest::screenshotWhenAsked("search_report_800x600.png");
+        // The groups of the grid may show in part; one result shows below the
+        // titles, and every control, of the grid too, scrolls into view.
+        EXPECT_TRUE(ScreenReach::fitsTheScreen(&window, {"Close"}, false));
+        EXPECT_GE(resultRowsShown(&window), 1);
+        EXPECT_FALSE(window.getWindowSizeWarningLabel()->shown());
+      });
+}
+
+TEST_F(Screen1366x768, TextAndCompositionSearchFitTheScreen) {
+  for (int mode : {(int)SearchByTextComposition::TEXT_MODE, 0}) {
+    SearchByTextComposition d(owner, mode, COLORS);
+    setSearchData(d);
+    ScreenReach::opensFitsAndCloses("SearchByTextComposition", "Close",
+                                    mode ? "text_search_1366x768.png" : "composition_search_1366x768.png",
+                                    [&] { d.execute(PLACEMENT_OWNER); });
+  }
+}
+
+// The pane of the 241 salts opens at the dialog's corner, the largest of
+// the composition rows' panes.
+TEST_F(Screen1366x768, SaltPaneOfTheCompositionSearchFitsTheScreen) {
+  SearchByTextComposition d(owner, 0, COLORS);
+  setSearchData(d);
+  int salts = -1;
+  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
+    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == CompositionTables::SALTS_STR) salts = b;
+  ASSERT_GE(salts, 0);
+  bool came = false;
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
+    FXRadioButton* base = d.getBaseButton(salts);
+    GuiTest::clickPointer(base, base->getWidth() / 2, base->getHeight() / 2);
+    GuiTest::runLater(100, [&]() {
+      FXPopup* pane = d.getItemPane();
+      ASSERT_NE(pane, nullptr);
+      came = GuiTest::runUntilMappedAndIdle(pane);
+      GuiTest::screenshotWhenAsked("salt_pane_1366x768.png");
+      EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
+      FXButton* close = ScreenReach::buttonOf(pane, "Close");
+      ASSERT_NE(close, nullptr);
+      GuiTest::clickPointer(close, close->getWidth() / 2, close->getHeight() / 2);
+    });
+    FXButton* addition = d.getAdditionButton(0);
+    GuiTest::clickPointer(addition, addition->getWidth() / 2, addition->getHeight() / 2);
+    ModalDriver::cancel(&d);
+  });
+  d.execute(PLACEMENT_OWNER);
+  EXPECT_TRUE(came);
+}
+
+// The three lists the program opens: a text search's (with its search text
+// and the reference pane), a composition search's (two columns) and a
+// property's for the Multi-plot set; a long list opens taller (800 pixels)
+// than a short one.
+TEST_F(Screen1366x768, ResultsListsFitTheScreenLongOrShort) {
+  const struct {
+    const char* name;
+    int columns;
+    bool searchAgain, multiPlot, referencePane;
+    const char* searchText;
+  } requests[] = {{"text", 1, true, false, true, "steel"},
+                  {"composition", 2, true, false, false, ""},
+                  {"multiplot", 1, false, true, false, ""}};
+  const FXString headers[2] = {"Name in database", "Composition"};
+  const int widths[2] = {300, 400};
+  for (int count : {5, 500}) {
+    FXArray<Material> materials = someMaterials(count);
+    std::vector<SearchResults> results(count);
+    for (int i = 0; i < count; ++i) {
+      results[i].materialIndex = i;
+      results[i].displayText = materials[i].getFullName();
+      results[i].sortKey = results[i].displayText;
+      results[i].compositionText = materials[i].getComposition();
+    }
+    for (const auto& r : requests) {
+      PopUpMatLists list(owner, r.columns, 0, widths, r.searchAgain, r.columns == 1, r.multiPlot, false, headers,
+                         COLORS);
+      list.setData(0, count, results.data(), r.referencePane, '\t', 75, 0, r.searchText, OutputOptions::Formatting());
+      const std::string picture = std::string("results_") + r.name + "_" + std::to_string(count) + "_1366x768.png";
+      ScreenReach::opensFitsAndCloses("PopUpMatLists", "Cancel", picture.c_str(),
+                                      [&] { list.execute(PLACEMENT_OWNER); });
+    }
+  }
+}
+
+TEST_F(Screen1366x768, QuickSearchFitsTheScreen) {
+  QuickSearchFromListBoxWindow q(owner, COLORS, "304", true, false, "Iron");
+  ScreenReach::opensFitsAndCloses("QuickSearchFromListBoxWindow", "Cancel", "quick_search_1366x768.png",
+                                  [&] { q.execute(PLACEMENT_OWNER); });
+}
