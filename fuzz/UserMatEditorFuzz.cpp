@@ -1,7 +1,8 @@
 // The user-material editor's data-set form: every data set of a file read
-// is loaded into the form and saved again, unchanged, keeping its note,
-// reference and names, and, saved in the units it was stored in, every
-// number: equation texts, bounds, reference temperature, metadata; or the bytes are typed into the form's table, zones
+// is loaded into the form and saved again, unchanged, taken whenever its
+// units were found, keeping its note, reference and names, and, saved in
+// the units it was stored in (its units text kept), every number: equation
+// texts, bounds, reference temperature, metadata; or the bytes are typed into the form's table, zones
 // and fields and saved.  No input may crash, a typed data set is stored
 // only with finite bounds and reference temperature, a fitted equation's
 // bounds and coefficients only from zone fields that are wholly numbers (a
@@ -86,7 +87,11 @@ void loadAndSaveEveryDataSet(const FXString& text) {
           if (!r.found) continue;
           form.name = "fuzz";
           Material copy = materials[m];
-          if (UserMatDataSet::save(form, at, units, formatting, copy, 1).stored) keptTexts(materials[m], copy, at);
+          const UserMatDataSet::SaveResult saved = UserMatDataSet::save(form, at, units, formatting, copy, 1);
+          // What the reader took, shown in the units it names, is taken again
+          // unchanged: the ranges are those of a number typed.
+          FuzzInput::fault(r.message.empty() && !saved.stored);
+          if (saved.stored) keptTexts(materials[m], copy, at);
           UserMatDataSet::plotCurve(form, p, false);
         }
       }
