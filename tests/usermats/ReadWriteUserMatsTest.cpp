@@ -517,6 +517,45 @@ TEST(ReadWriteUserMats, APointThatIsNoFiniteNumberIsDamageNamedByItsPlace) {
   }
 }
 
+// So is a room-temperature value or an equation coefficient that is no
+// finite number: the sheet showed none of it, and a save wrote it as a word.
+TEST(ReadWriteUserMats, AValueOrCoefficientThatIsNoFiniteNumberIsDamageNamedByItsPlace) {
+  struct Case {
+    const char* what;
+    int type, single;
+    const char* units;
+    const char* data;
+  } cases[] = {
+      {"a value too large as written", 5, 1, "T_K 1.000000000e+00", "1\n4.0e402\n"},
+      {"a value too large in the units named", 5, 1, "T_K 1.000000000e+10", "1\n1.0e+300\n"},
+      {"a value not a number", 5, 1, "T_K 1.000000000e+00", "1\nnan\n"},
+      {"a polynomial coefficient too large", 0, 0, "",
+       "1\n3.0e+02, 9.0e+02\n0.0, 0.0, 0.0, 0.0, 0.0, 4.0e402, 1.0\n"},
+      {"a coefficient of the second zone not a number", 0, 0, "",
+       "2\n3.0e+02, 6.0e+02\n0.0, 0.0, 0.0, 0.0, 0.0, 1.0e-05, 1.0\n6.0e+02, 9.0e+02\n0, 0, 0, 0, 0, nan, 1\n"},
+      {"a heat-capacity coefficient too large", 4, 0, "", "1\n3.0e+02, 9.0e+02\n1.0, -4.0e999, 0, 0, 0, 0, 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FXString text;
+    text.format("version 9 95\n\"##############################\"\n\"X\"\n1\n\"\"\n\"not used\"\n\"TCC\"\n"
+                "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"TCC\"\n1\n1 2 \"solid\"  \"long\"\n\"r\"\n\"n\"\n0\n%d\n%d\n"
+                "2.93e+02\n\"%s\"\n%s\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n",
+                c.type, c.single, c.units, c.data);
+    const ReadResult r = read(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_GE(r.problems.find("These datasets hold a value or an equation coefficient that is no finite number"), 0)
+        << r.problems.text();
+    EXPECT_GE(r.problems.find("Thermal conductivity - X, phase 1 \"solid\", orientation 2 \"long\"\n"), 0)
+        << r.problems.text();
+    // The same set with finite numbers reads.
+    FXString sound = text;
+    for (const char* word : {"4.0e402", "1.0e+300", "nan", "-4.0e999"}) sound.substitute(word, "2.5");
+    const ReadResult back = read(sound);
+    EXPECT_TRUE(back.ok) << back.problems.text() << sound.text();
+  }
+}
+
 // Markup inside markup of its kind renders to text that still holds markup:
 // rendered again at every save, such a name changed each time (nested
 // lengths ended as an empty name).  A text is stored so that the reader
