@@ -53,6 +53,17 @@ inline FXMenuCommand* entryOf(FXWindow* pane, const char* start) {
   return nullptr;
 }
 
+/// The text box that follows the label starting with `caption` (the
+/// editor's "Note:"), null when there is none.
+inline FXText* textAfterLabel(FXWindow* window, const char* caption) {
+  for (FXWindow* c = window->getFirst(); c; c = c->getNext()) {
+    if (FXLabel* label = dynamic_cast<FXLabel*>(c))
+      if (label->getText().find(caption) == 0 && c->getNext()) return dynamic_cast<FXText*>(c->getNext()->getFirst());
+    if (FXText* found = textAfterLabel(c, caption)) return found;
+  }
+  return nullptr;
+}
+
 /// "Add new material..." chosen in the User Materials menu; the editor's
 /// action must be queued (ModalDriver::expect).  What went otherwise than
 /// for a user, or empty.
@@ -76,12 +87,24 @@ inline std::string editMaterial(Voru* window, FXList* list, int row) {
       });
 }
 
-/// A double click on a row of a list, as the user opens a material's data sheet.
+/// A double click on a row of a list, as the user opens a material's data
+/// sheet or takes a material to copy (the list acts on the second release).
 inline void doubleClickRow(FXList* list, int row) {
   EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(list->getShell()));
   int x = 0, y = 0;
   rowPoint(list, row, &x, &y);
   GuiTest::doubleClickPointer(list, x, y);
+}
+
+/// A material's data sheet opened by a double click on its row, and
+/// `onSheet` run on it once it has drawn.
+inline void openSheet(FXList* list, int row, std::function<void(FXTopWindow*)> onSheet) {
+  ModalDriver::expect("MaterialDataForm", [onSheet](FXTopWindow* sheet) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    onSheet(sheet);
+  });
+  doubleClickRow(list, row);
+  EXPECT_EQ(ModalDriver::pending(), 0) << "no data sheet came up";
 }
 
 /// The user at the editor.
@@ -133,6 +156,11 @@ public:
       }
       ++r;
     }
+  }
+  /// What the note box shows.
+  std::string note() const {
+    FXText* box = textAfterLabel(editor, "Note:");
+    return box ? box->getText().text() : "no note box";
   }
   void property(int p) { click(editor->getPropertyRadio(p)); }
   void phase(int q) { click(editor->getPhaseRadio(q)); }
