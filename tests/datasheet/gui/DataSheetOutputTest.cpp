@@ -52,6 +52,16 @@ protected:
     launcher = &recorder;
   }
   MaterialDataForm* open(const Material& m) { return openSheet(m); }
+  /// The resistivity's data table asked for, in 100 K steps, comma
+  /// separated, on the solid's orientation `orientation`.
+  void resistivityTableAt(int orientation) {
+    options.iMaterialProperty = P::ELECTRICAL_RESISTIVITY;
+    options.equationOutputFormat = O::DATA_FORMAT;
+    options.iPhaseToGetDataFor = 0;
+    options.iOrientationToGetDataFor = orientation;
+    output.dataSeparatorSymbol = O::COMMA_SEPARATOR;
+    iteration.temperatureIncrementForData = 100.0;
+  }
   void display(MaterialDataForm* sheet) {
     sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
   }
@@ -184,12 +194,7 @@ TEST_F(DataSheetOutput, MultiPlotCollectsEveryDataSetInOrderAndRestoresTheSelect
 }
 
 TEST_F(DataSheetOutput, AllOrientationsSideBySideAndTheSelectionKept) {
-  options.iMaterialProperty = P::ELECTRICAL_RESISTIVITY;
-  options.equationOutputFormat = O::DATA_FORMAT;
-  options.iPhaseToGetDataFor = 0;
-  options.iOrientationToGetDataFor = 2;
-  output.dataSeparatorSymbol = O::COMMA_SEPARATOR;
-  iteration.temperatureIncrementForData = 100.0;
+  resistivityTableAt(2);
   MaterialDataForm* sheet = open(sample());
   ModalDriver::expect("IterationDialog", [](FXTopWindow* d) { ModalDriver::accept(d); });
   sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_ALL_ORIENTATIONS), nullptr);
@@ -216,12 +221,7 @@ TEST_F(DataSheetOutput, AllOrientationsLeaveOutOneTheUserDropped) {
   m.setData(P::ELECTRICAL_RESISTIVITY, 0, 1, "solid", "dropped", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL,
             x, dropped, "100");
   m.getProperty(P::ELECTRICAL_RESISTIVITY)->getPhase(0)->getOrientation(1)->setAvailability(false);
-  options.iMaterialProperty = P::ELECTRICAL_RESISTIVITY;
-  options.equationOutputFormat = O::DATA_FORMAT;
-  options.iPhaseToGetDataFor = 0;
-  options.iOrientationToGetDataFor = 0;
-  output.dataSeparatorSymbol = O::COMMA_SEPARATOR;
-  iteration.temperatureIncrementForData = 100.0;
+  resistivityTableAt(0);
   MaterialDataForm* sheet = open(m);
   ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
   EXPECT_FALSE(sheet->getSelection().isOrientationEnabled(1));
@@ -233,8 +233,8 @@ TEST_F(DataSheetOutput, AllOrientationsLeaveOutOneTheUserDropped) {
   });
   EXPECT_EQ(MenuChoice::choose(sheet->getAllOrientationsCommand()), "");
   EXPECT_EQ(ModalDriver::pending(), 0);
-  static_cast<FXTabBook*>(sheet->getTab(MaterialDataForm::DATA_TAB)->getParent())
-      ->setCurrent(MaterialDataForm::DATA_TAB);
+  FXTabItem* dataTab = sheet->getTab(MaterialDataForm::DATA_TAB);
+  GuiTest::clickPointer(dataTab, dataTab->getWidth() / 2, dataTab->getHeight() / 2);
   EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
   GuiTest::screenshotWhenAsked("datasheet_all_orientations_without_a_dropped_one.png");
   const std::string text = dataText(sheet);
