@@ -15,6 +15,7 @@
 #include "tests/usermats/EditorDataSetKinds.h"
 #include "tests/usermats/UserMatEditorSession.h"
 #include "usermats/UserMatCopy.h"
+#include "usermats/UserMatEquationTypes.h"
 
 namespace {
 
@@ -333,4 +334,71 @@ TEST(NumbersThroughSaves, AnUnchangedFittedSetOfACopiedBuiltInKeepsItsEquationsA
   Session s = editorOn(copy);
   ASSERT_TRUE(s.resave(s.at(P::THERMAL_CONDUCTIVITY, 0, -1)).stored);
   EXPECT_EQ(numbersOf(s.material), numbersOf(copy));
+}
+
+// A built-in's Arrhenius fit may run in 1/T up to the fifth power and over
+// more zones than the first (the liquid viscosities of neon and nitrogen),
+// where the window gives C0 and C1 of the first zone alone a field and keeps
+// the others empty.  A copy's set saved again so keeps every term, a changed
+// C0 changes C0 alone, and another equation type chosen takes none of the
+// hidden terms along.
+TEST(NumbersThroughSaves, TermsTheEquationTypeGivesNoFieldStayTheSets) {
+  Material builtIn;
+  builtIn.setFullName("Neon");
+  builtIn.setFullNamePlainText("Neon");
+  const double x[3] = {25, 38.9, 44.15};
+  const FXString equations[2] = {"5.64504425E+04x3 - 6.26316658E+03x2 + 3.07873460E+02x - 1.46379784E+01",
+                                 "1.90848040E+06x3 - 1.65488943E+05x2 + 4.85355808E+03x - 5.77327107E+01"};
+  builtIn.setData(P::VISCOSITY, 1, "liquid", "", "a reference", 0, 2, E::POLYNOMINAL_FIT_OF_ARRHENIUS, x, equations,
+                  "948");
+  Material copy;
+  ASSERT_TRUE(UserMatCopy::makeCopy(builtIn, false, &copy));
+  const FieldNumbers stored = fieldNumbersOf(copy, editorOn(copy).at(P::VISCOSITY, 1, -1));
+  ASSERT_EQ(stored.at("C1.3"), 5.64504425E+04);
+  // The data set loaded as the window shows it: the fields the type does
+  // not use empty.
+  const auto loadedInTheWindow = [&](Session& s, const UserMatSelection& at) {
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    for (int z = 0; z < UserMatForm::MAX_ZONES; ++z)
+      for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p)
+        if (!UserMatEquationTypes::coefficientUsed(s.form.eqnType, z, p)) s.form.coefficients[z][p] = FXString();
+  };
+  const auto save = [](Session& s, const UserMatSelection& at) {
+    return UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7);
+  };
+  {
+    SCOPED_TRACE("unchanged");
+    Session s = editorOn(copy);
+    const UserMatSelection at = s.at(P::VISCOSITY, 1, -1);
+    loadedInTheWindow(s, at);
+    const UserMatDataSet::SaveResult r = save(s, at);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    EXPECT_EQ(numbersOf(s.material), numbersOf(copy));
+  }
+  {
+    SCOPED_TRACE("C0 changed");
+    Session s = editorOn(copy);
+    const UserMatSelection at = s.at(P::VISCOSITY, 1, -1);
+    loadedInTheWindow(s, at);
+    s.form.coefficients[0][0] = "-14.5";
+    const UserMatDataSet::SaveResult r = save(s, at);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    FieldNumbers expected = stored;
+    expected["C1.0"] = -14.5;
+    EXPECT_EQ(fieldNumbersOf(s.material, at), expected);
+  }
+  {
+    SCOPED_TRACE("a polynomial instead, of one zone");
+    Session s = editorOn(copy);
+    const UserMatSelection at = s.at(P::VISCOSITY, 1, -1);
+    loadedInTheWindow(s, at);
+    s.form.eqnType = E::POLYNOMINAL;
+    s.form.zoneCount = "1";
+    const UserMatDataSet::SaveResult r = save(s, at);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    const FieldNumbers now = fieldNumbersOf(s.material, at);
+    EXPECT_EQ(now.at("C1.0"), stored.at("C1.0"));
+    EXPECT_EQ(now.at("C1.1"), stored.at("C1.1"));
+    for (const char* hidden : {"C1.2", "C1.3"}) EXPECT_EQ(now.at(hidden), 0) << hidden;
+  }
 }
