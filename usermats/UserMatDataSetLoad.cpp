@@ -137,6 +137,7 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
       // that close (cal/(g-K) and Btu/(lbm-F)), the one whose text this is
       // is shown, so that saving the set again keeps what its numbers mean.
       units.chooseUnitsWriting(p, r.unitsText);
+      numbers.unitsShown = units.getUnitsString(p, nullptr, nullptr);
     }
   } else {
     if (n > UserMatForm::MAX_ZONES) {

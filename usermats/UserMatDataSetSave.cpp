@@ -250,6 +250,13 @@ bool readTable(const UserMatForm& form, const UserMatEditorNumbers& loaded, std:
   return true;
 }
 
+/// Whether the table still shows a number of the set loaded.
+bool anyKept(const std::vector<TablePoint>& points) {
+  for (const TablePoint& point : points)
+    if (point.keptX || point.keptY) return true;
+  return false;
+}
+
 /// Below absolute zero on the scale of the temperature box.
 bool belowAbsoluteZero(int scale, double a, double b) {
   const double lowest = scale == 3 ? -459.7 : scale == 1 ? -273.1 : 0.0;
@@ -336,6 +343,15 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     if (!readTable(form, loaded, &points, &refusal)) {
       refusal.changed = true;
       return refusal;
+    }
+    // The nearest units, as the load chose them for a text of factors no
+    // unit has, still chosen with numbers of the set: its text stands.
+    if (anyKept(points) && loaded.keepsUnitsText(r.unitsText) && loaded.unitsText != r.unitsText) {
+      r.unitsText = loaded.unitsText;
+      // A value typed is in the units of that text, as the load showed it.
+      double ignored = 0;
+      FormattedEquation::getUserMatSinglePointValue(p, r.unitsText, UserMatFormConstants::SINGLE_POINT_TEMPERATURE, 1,
+                                                    &ignored, &valueFactor, false, nullptr, nullptr);
     }
     if (form.roomTemperature) {
       UserMatZones::Result zones = UserMatZones::getEquations(form);

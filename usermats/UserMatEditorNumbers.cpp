@@ -1,6 +1,7 @@
 #include "usermats/UserMatEditorNumbers.h"
 
 #include "catalog/EquationTypeEnums.h"
+#include "usermats/ReadWriteUserMats.h"
 
 bool UserMatEditorNumbers::Field::keeps(const FXString& text, double* value) const {
   if (!filled || text != shown) return false;
@@ -33,4 +34,9 @@ bool UserMatEditorNumbers::sameValue(const UserMatForm& form, const FXString& un
   double ignored = 0;
   return roomTemperature && form.roomTemperature && units == unitsText && table.size() == 1 &&
          !form.table.empty() && table[0][1].keeps(form.table[0][1], &ignored);
+}
+
+bool UserMatEditorNumbers::keepsUnitsText(const FXString& chosen) const {
+  return eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA && !unitsShown.empty() && chosen == unitsShown &&
+         !unitsText.contains(ReadWriteUserMats::UNASSIGNED_UNITS.text());
 }

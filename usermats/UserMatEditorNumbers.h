@@ -31,6 +31,9 @@ struct UserMatEditorNumbers {
   int eqnType = UserMatForm::NO_EQUATION_TYPE;
   bool roomTemperature = false;
   FXString unitsText;
+  /// The units text of the units the load chose from it (empty when it
+  /// found none): the same text, unless no unit has its factors exactly.
+  FXString unitsShown;
   std::vector<FXString> equations;  ///< its zone or segment texts
   std::vector<double> bounds;
   double value = 0;  ///< a room-temperature value, in stored units
@@ -41,6 +44,11 @@ struct UserMatEditorNumbers {
   /// Whether zone h still shows every coefficient of the stored zone text
   /// of an equation of the form's type: that text stands then, as written.
   bool keepsZoneText(const UserMatForm& form, int zone) const;
+  /// Whether the units chosen (their text `chosen`) are still those the
+  /// load chose, from a units text of factors no unit has exactly (one
+  /// another program wrote): that text then stands for them, so that the
+  /// numbers of the set keep their meaning.  Never a text the reader made up.
+  bool keepsUnitsText(const FXString& chosen) const;
   /// Whether the form holds x-y points of a stored x-y table in the same units.
   bool samePoints(const UserMatForm& form, const FXString& units) const;
   /// Whether the form holds the stored room-temperature value in the same units.

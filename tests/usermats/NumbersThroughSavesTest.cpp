@@ -402,3 +402,67 @@ TEST(NumbersThroughSaves, TermsTheEquationTypeGivesNoFieldStayTheSets) {
     for (const char* hidden : {"C1.2", "C1.3"}) EXPECT_EQ(now.at(hidden), 0) << hidden;
   }
 }
+
+namespace {
+
+// A file another program wrote, whose units texts hold factors no unit of
+// the editor has exactly: psi as 145.04 per MPa (the editor's 145.0377...),
+// lbm/in^3 as 0.0361 per g/cm^3.
+const char* const FILE_OF_ROUNDED_FACTORS =
+    "version 9 95\n\"##############################\"\n\"Rounded factors\"\n1\n\"\"\n\"not used\"\n\"YSS DEN\"\n"
+    "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"YSS\"\n1\n0 -1 \"solid\"  \"\"\n\"a reference\"\n\"\"\n0\n5\n0\n293.15\n"
+    "\"T_K 145.04\"\n2\n300.123456789, 50012.3456789\n400, 45000\n500, 40000\n"
+    "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"DEN\"\n1\n0 -1 \"solid\"  \"\"\n\"a reference\"\n\"\"\n0\n5\n1\n293.15\n"
+    "\"T_K 0.0361\"\n1\n0.283456789\n"
+    "\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+
+FXString unitsTextAt(const Material& m, int property) {
+  return m.getProperty(property)->getPhase(0)->getUserMatUnitsStr();
+}
+
+}  // namespace
+
+// Loaded, such a set shows the nearest unit (psi, lbm/in^3); saved again
+// with those units it keeps its units text, and so every value it gives,
+// a table point changed too; another unit chosen writes that unit's text.
+TEST(NumbersThroughSaves, AUnitsTextOfFactorsNoUnitHasStandsWhileItsUnitsStayChosen) {
+  const UserMatFileFixtures::ReadResult file = UserMatFileFixtures::read(FILE_OF_ROUNDED_FACTORS, INDEX);
+  ASSERT_TRUE(file.ok && !file.unitsMissing && file.materials.no() == 1) << file.problems.text();
+  const Material back = file.materials[0];
+  for (int property : {P::YIELD_STRENGTH, P::DENSITY}) {
+    SCOPED_TRACE(property);
+    Session s = editorOn(back);
+    const UserMatSelection at = s.at(property, 0, -1);
+    ASSERT_TRUE(s.resave(at).stored);
+    EXPECT_EQ(numbersOf(s.material), numbersOf(back));
+  }
+  {
+    SCOPED_TRACE("a point changed");
+    Session s = editorOn(back);
+    const UserMatSelection at = s.at(P::YIELD_STRENGTH, 0, -1);
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    EXPECT_EQ(s.units.shownItem(UserMatUnitsChoice::STRESS), 5);  // psi
+    s.form.table[2][1] = "39000";
+    ASSERT_TRUE(UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7).stored);
+    EXPECT_STREQ(unitsTextAt(s.material, P::YIELD_STRENGTH).text(), "T_K 145.04");
+    // The segment changed gives 39000 in the file's units: midway, 42000 of them.
+    const BlockOfData* d = s.material.getProperty(P::YIELD_STRENGTH)->getPhase(0)->getDataSet();
+    FormattedEquation segment;
+    segment.setUserMatEquationString(d->getEquation(1), E::X_Y_PAIR_USER_DATA);
+    double c[7] = {0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(segment.getUserMatEquationCoefficients(c, false));
+    EXPECT_EQ(c[4], 39000);
+    // (the segment's line printed with nine figures; psi would be 0.004 off)
+    EXPECT_NEAR(c[1] * 450 + c[0], 42000 / 145.04, 1e-5);
+    EXPECT_STREQ(d->getEquation(0).text(), back.getProperty(P::YIELD_STRENGTH)->getPhase(0)->getDataSet()->getEquation(0).text());
+  }
+  {
+    SCOPED_TRACE("MPa chosen");
+    Session s = editorOn(back);
+    const UserMatSelection at = s.at(P::YIELD_STRENGTH, 0, -1);
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    s.units.choose(UserMatUnitsChoice::STRESS, 4);
+    ASSERT_TRUE(UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7).stored);
+    EXPECT_STREQ(unitsTextAt(s.material, P::YIELD_STRENGTH).text(), "T_K 1.000000000e+00");
+  }
+}
