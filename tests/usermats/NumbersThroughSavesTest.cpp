@@ -317,20 +317,32 @@ TEST(NumbersThroughSaves, AChangedFieldTakesTheNumberTypedAndTheOthersKeepTheirs
   EXPECT_GT(changes, 60);
 }
 
+namespace {
+
+/// The user materials' copy of a built-in material of one fitted set of two zones.
+Material copiedBuiltIn(const char* name, int property, int phase, const char* phaseName, double refT, int type,
+                       const double x[3], const FXString equations[2]) {
+  Material builtIn;
+  builtIn.setFullName(name);
+  builtIn.setFullNamePlainText(name);
+  builtIn.setData(property, phase, phaseName, "", "a reference", refT, 2, (E::EquationFitTypes)type, x, equations,
+                  "948 976");
+  Material copy;
+  EXPECT_TRUE(UserMatCopy::makeCopy(builtIn, false, &copy));
+  return copy;
+}
+
+}  // namespace
+
 // A built-in material's equations are written in its own form, with more
 // figures than the editor's fields show (fifteen here) and bounds with more
 // decimals: a copy's fitted set saved again unchanged keeps them as written.
 TEST(NumbersThroughSaves, AnUnchangedFittedSetOfACopiedBuiltInKeepsItsEquationsAsWritten) {
-  Material builtIn;
-  builtIn.setFullName("Ti - 6 Al - 4 V");
-  builtIn.setFullNamePlainText("Ti - 6 Al - 4 V");
   const double x[3] = {4.123456789, 340.987654321, 1263.5};
   const FXString equations[2] = {"1.18662608212345E-03x - 1.89373376612345E-03",
                                  "1.4375E-04x + 6.44375E-03"};
-  builtIn.setData(P::THERMAL_CONDUCTIVITY, 0, "solid", "", "a reference", 296.4875, 2, E::POLYNOMINAL, x, equations,
-                  "948 976");
-  Material copy;
-  ASSERT_TRUE(UserMatCopy::makeCopy(builtIn, false, &copy));
+  const Material copy =
+      copiedBuiltIn("Ti - 6 Al - 4 V", P::THERMAL_CONDUCTIVITY, 0, "solid", 296.4875, E::POLYNOMINAL, x, equations);
   Session s = editorOn(copy);
   ASSERT_TRUE(s.resave(s.at(P::THERMAL_CONDUCTIVITY, 0, -1)).stored);
   EXPECT_EQ(numbersOf(s.material), numbersOf(copy));
@@ -343,16 +355,11 @@ TEST(NumbersThroughSaves, AnUnchangedFittedSetOfACopiedBuiltInKeepsItsEquationsA
 // C0 changes C0 alone, and another equation type chosen takes none of the
 // hidden terms along.
 TEST(NumbersThroughSaves, TermsTheEquationTypeGivesNoFieldStayTheSets) {
-  Material builtIn;
-  builtIn.setFullName("Neon");
-  builtIn.setFullNamePlainText("Neon");
   const double x[3] = {25, 38.9, 44.15};
   const FXString equations[2] = {"5.64504425E+04x3 - 6.26316658E+03x2 + 3.07873460E+02x - 1.46379784E+01",
                                  "1.90848040E+06x3 - 1.65488943E+05x2 + 4.85355808E+03x - 5.77327107E+01"};
-  builtIn.setData(P::VISCOSITY, 1, "liquid", "", "a reference", 0, 2, E::POLYNOMINAL_FIT_OF_ARRHENIUS, x, equations,
-                  "948");
-  Material copy;
-  ASSERT_TRUE(UserMatCopy::makeCopy(builtIn, false, &copy));
+  const Material copy =
+      copiedBuiltIn("Neon", P::VISCOSITY, 1, "liquid", 0, E::POLYNOMINAL_FIT_OF_ARRHENIUS, x, equations);
   const FieldNumbers stored = fieldNumbersOf(copy, editorOn(copy).at(P::VISCOSITY, 1, -1));
   ASSERT_EQ(stored.at("C1.3"), 5.64504425E+04);
   // The data set loaded as the window shows it: the fields the type does
