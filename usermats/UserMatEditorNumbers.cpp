@@ -9,6 +9,18 @@ bool UserMatEditorNumbers::Field::keeps(const FXString& text, double* value) con
   return true;
 }
 
+int UserMatEditorNumbers::loadedRowShowing(size_t row, int column, const FXString& text) const {
+  double ignored = 0;
+  if (row < table.size() && table[row][column].keeps(text, &ignored)) return (int)row;
+  int found = -1;
+  for (size_t r = 0; r < table.size(); ++r) {
+    if (!table[r][column].keeps(text, &ignored)) continue;
+    if (found >= 0 && table[(size_t)found][column].stored != table[r][column].stored) return -1;
+    if (found < 0) found = (int)r;
+  }
+  return found;
+}
+
 void UserMatEditorNumbers::show(FXString& formField, Field& field, const FXString& text, double stored) {
   formField = text;
   field.filled = true;

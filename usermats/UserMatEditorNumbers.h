@@ -38,6 +38,11 @@ struct UserMatEditorNumbers {
   std::vector<double> bounds;
   double value = 0;  ///< a room-temperature value, in stored units
 
+  /// The row of the loaded table whose cell in `column` showed `text`: `row`
+  /// itself where it did, else the one row that did (the table's row
+  /// commands move rows); -1 where none did, or rows of other numbers did.
+  int loadedRowShowing(size_t row, int column, const FXString& text) const;
+
   /// Puts a stored number into a form field as text, and notes both.
   static void show(FXString& formField, Field& field, const FXString& text, double stored);
 

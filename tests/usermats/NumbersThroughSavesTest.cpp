@@ -16,6 +16,7 @@
 #include "tests/usermats/UserMatEditorSession.h"
 #include "usermats/UserMatCopy.h"
 #include "usermats/UserMatEquationTypes.h"
+#include "usermats/UserMatTableRows.h"
 
 namespace {
 
@@ -471,5 +472,46 @@ TEST(NumbersThroughSaves, AUnitsTextOfFactorsNoUnitHasStandsWhileItsUnitsStayCho
     s.units.choose(UserMatUnitsChoice::STRESS, 4);
     ASSERT_TRUE(UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7).stored);
     EXPECT_STREQ(unitsTextAt(s.material, P::YIELD_STRENGTH).text(), "T_K 1.000000000e+00");
+  }
+}
+
+// The table's row commands move rows: a point deleted, or a row inserted and
+// a point typed into it, leaves every other point its stored numbers, not
+// the seven figures its cells show.
+TEST(NumbersThroughSaves, PointsTheRowCommandsMoveKeepTheirNumbers) {
+  const Kind k = kind("x-y of four points", K::table(P::DENSITY, K::CELSIUS, 0,
+                                                     {{"20.123456789", "7.81234567891"}, {"120.987654321", "7.7543210987"},
+                                                      {"220.55555", "7.6123456789"}, {"320.111111111", "7.51234567891"}}));
+  const Material back = fromTwelveFigures(k, K::make(k, INDEX));
+  const UserMatSelection at = K::placeOf(k.entries[0]);
+  const FieldNumbers stored = fieldNumbersOf(back, at);
+  struct Command {
+    const char* what;
+    void (*apply)(UserMatForm&);
+    std::vector<const char*> left;  ///< the stored points left, in order
+  };
+  const Command commands[] = {
+      {"the second point deleted", [](UserMatForm& f) { UserMatTableRows(f.table).remove(1); }, {"1", "3", "4"}},
+      {"a row inserted above the second and typed",
+       [](UserMatForm& f) {
+         UserMatTableRows(f.table).insert(1, false);
+         f.table[1] = {"70", "7.8"};
+       },
+       {"1", nullptr, "2", "3", "4"}},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.what);
+    Session s = editorOn(back);
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    c.apply(s.form);
+    const UserMatDataSet::SaveResult r = UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    const FieldNumbers now = fieldNumbersOf(s.material, at);
+    for (size_t i = 0; i < c.left.size(); ++i) {
+      if (!c.left[i]) continue;
+      const std::string row = std::to_string(i + 1);
+      EXPECT_EQ(now.at("x" + row), stored.at(std::string("x") + c.left[i])) << row;
+      EXPECT_EQ(now.at("y" + row), stored.at(std::string("y") + c.left[i])) << row;
+    }
   }
 }
