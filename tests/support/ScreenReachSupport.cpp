@@ -299,6 +299,19 @@ FXButton* buttonOf(FXWindow* tree, const char* text) {
 
 std::string placeOf(FXWindow* window) { return str(onRoot(window)); }
 
+ProgramFont::ProgramFont(int points) {
+  FXApp* app = GuiTest::app();
+  before = app->getNormalFont();
+  font = new FXFont(app, "DejaVu Sans", (FXuint)points);
+  font->create();
+  app->setNormalFont(font);
+}
+
+ProgramFont::~ProgramFont() {
+  GuiTest::app()->setNormalFont(before);
+  delete font;
+}
+
 void OnALaptopScreen::SetUp() {
   ASSERT_TRUE(GuiTest::screenIs(1366, 768)) << "run with VORU_TEST_SCREEN=1366x768x24 (see tests/CMakeLists.txt)";
   ModalDriver::reset();

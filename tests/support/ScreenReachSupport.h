@@ -59,6 +59,21 @@ protected:
   FXMainWindow* owner = nullptr;
 };
 
+/// The program's font at `points` (as a user may choose it in the font
+/// dialog) for the windows built while it lives, which it outlives; the one
+/// before after it.
+class ProgramFont {
+public:
+  explicit ProgramFont(int points);
+  ~ProgramFont();
+  ProgramFont(const ProgramFont&) = delete;
+  ProgramFont& operator=(const ProgramFont&) = delete;
+
+private:
+  FXFont* before = nullptr;
+  FXFont* font = nullptr;
+};
+
 /// What became of a modal window expected by expectFitsAndCloses.
 struct Seen {
   bool came = false;    ///< it came up and drew itself

@@ -91,6 +91,34 @@ TEST_F(Screen1366x768, SearchReportFitsTheScreenWithItsPropertiesAndTable) {
       });
 }
 
+// At a 12-point program font the conditions and classes alone took nearly
+// all of the upper pane: opened afresh the window gave its table no result
+// row, and at a split kept at the usual font it gave the grid of groups no
+// room at all.  It keeps a row of groups and a result, the conditions
+// scrolling, every control within reach.
+TEST_F(Screen1366x768, SearchReportAtALargeFontKeepsARowOfGroupsAndAResult) {
+  ScreenReach::ProgramFont large(12);
+  const struct {
+    int keptSplit;
+    const char* picture;
+  } openings[] = {{0, "search_report_12pt_1366x768.png"}, {311, "search_report_12pt_kept_split_1366x768.png"}};
+  for (const auto& o : openings) {
+    SCOPED_TRACE(o.picture);
+    SearchReportRecords records;
+    records.options.searchReportSplitter = o.keptSplit;
+    FXArray<Material> materials = someMaterials(3);
+    SearchReport window(owner, "Search/Report", &materials, 1, 1, COLORS, &records.options, 0, 1);
+    window.setData(records.context());
+    ScreenReach::opensFitsAndCloses(
+        "SearchReport", "Close", o.picture, [&] { window.execute(PLACEMENT_SCREEN); },
+        [&](FXTopWindow*) {
+          EXPECT_GE(propertyRowsShown(&window), 1);
+          EXPECT_GE(resultRowsShown(&window), 1);
+          EXPECT_FALSE(window.getWindowSizeWarningLabel()->shown());
+        });
+  }
+}
+
 TEST_F(Screen1366x768, TextAndCompositionSearchFitTheScreen) {
   for (int mode : {(int)SearchByTextComposition::TEXT_MODE, 0}) {
     SearchByTextComposition d(owner, mode, COLORS);
