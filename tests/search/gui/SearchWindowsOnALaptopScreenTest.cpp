@@ -16,6 +16,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ScreenReachSupport.h"
+#include "support/ServerWheel.h"
 
 namespace {
 
@@ -46,6 +47,26 @@ void setSearchData(SearchByTextComposition& d) {
   const FXString lists[2] = {"Iron", "Nickel"};
   d.setData(MaterialStandardsEnums::SEARCH_DISPLAY_NAME, true, "", "", false, true, false, 0, 0, exclude, true, false,
             false, false, lists, 2, false, 0);
+}
+
+// The composition search's radio of the salts.
+int saltsBase() {
+  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
+    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == CompositionTables::SALTS_STR) return b;
+  return -1;
+}
+
+// The item of a composition row's pane at `index`, in the order the pane
+// lays its items out.
+FXRadioButton* itemRadio(FXWindow* pane, int index) {
+  for (FXWindow* c = pane->getFirst(); c; c = c->getNext()) {
+    if (c->isMemberOf(FXMETACLASS(FXMatrix))) {
+      FXWindow* item = c->childAtIndex(index);
+      return item && item->isMemberOf(FXMETACLASS(FXRadioButton)) ? static_cast<FXRadioButton*>(item) : nullptr;
+    }
+    if (FXRadioButton* found = itemRadio(c, index)) return found;
+  }
+  return nullptr;
 }
 
 // Whole rows of property groups, and rows of results below the table's
@@ -134,9 +155,7 @@ TEST_F(Screen1366x768, TextAndCompositionSearchFitTheScreen) {
 TEST_F(Screen1366x768, SaltPaneOfTheCompositionSearchFitsTheScreen) {
   SearchByTextComposition d(owner, 0, COLORS);
   setSearchData(d);
-  int salts = -1;
-  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
-    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == CompositionTables::SALTS_STR) salts = b;
+  const int salts = saltsBase();
   ASSERT_GE(salts, 0);
   bool came = false;
   ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
@@ -158,6 +177,57 @@ TEST_F(Screen1366x768, SaltPaneOfTheCompositionSearchFitsTheScreen) {
   });
   d.execute(PLACEMENT_OWNER);
   EXPECT_TRUE(came);
+}
+
+// At a 12-point program font the pane of the 241 salts was wider than the
+// screen: the salts of its last column stood past the screen's right edge.
+// It keeps to the screen and the wheel scrolls it sideways to them; one of
+// them is chosen with a click.
+TEST_F(Screen1366x768, SaltPaneAtALargeFontScrollsToItsLastColumn) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  ScreenReach::ProgramFont large(12);
+  SearchByTextComposition d(owner, 0, COLORS);
+  setSearchData(d);
+  const int salts = saltsBase();
+  ASSERT_GE(salts, 0);
+  const int lastColumn = CompositionTables::itemColumns(CompositionTables::SALT) - 1;
+  bool came = false;
+  FXString shown, chosen;
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
+    FXRadioButton* base = d.getBaseButton(salts);
+    GuiTest::clickPointer(base, base->getWidth() / 2, base->getHeight() / 2);
+    GuiTest::runLater(100, [&]() {
+      FXPopup* pane = d.getItemPane();
+      ASSERT_NE(pane, nullptr);
+      came = GuiTest::runUntilMappedAndIdle(pane);
+      EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
+      FXRadioButton* salt = itemRadio(pane, lastColumn);
+      ASSERT_NE(salt, nullptr);
+      EXPECT_FALSE(ScreenReach::showsWhole(salt));
+      FXScrollWindow* items = static_cast<FXScrollWindow*>(salt->getParent()->getParent());
+      for (int notch = 0; notch < 50 && !ScreenReach::showsWhole(salt); ++notch) {
+        const FXint before = items->getXPosition();
+        if (!ServerWheel::turnOver(items, true) ||
+            !GuiTest::runUntilMappedAndIdle(pane, [&] { return items->getXPosition() != before; }, 2000))
+          break;
+      }
+      GuiTest::screenshotWhenAsked("salt_pane_12pt_1366x768.png");
+      // A salt the wheel cannot bring into view leaves the pane to its Close button.
+      FXWindow* click = salt;
+      if (ScreenReach::showsWhole(salt)) shown = salt->getText();
+      else click = ScreenReach::buttonOf(pane, "Close");
+      ASSERT_NE(click, nullptr);
+      GuiTest::clickPointer(click, click->getWidth() / 2, click->getHeight() / 2);
+    });
+    FXButton* addition = d.getAdditionButton(0);
+    GuiTest::clickPointer(addition, addition->getWidth() / 2, addition->getHeight() / 2);
+    chosen = d.getAdditionButton(0)->getText();
+    ModalDriver::cancel(&d);
+  });
+  d.execute(PLACEMENT_OWNER);
+  EXPECT_TRUE(came);
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(chosen, shown);
 }
 
 // The three lists the program opens: a text search's (with its search text
