@@ -46,6 +46,11 @@ extern const char* const CLOSING_BUTTONS[];
 /// its tip, is `text`; null when there is none.
 FXButton* buttonOf(FXWindow* tree, const char* text);
 
+/// Turns the wheel towards the user over `scroll` (through the display
+/// server) until `control` in it shows whole, so long as each notch moves
+/// it; whether the control then shows whole.
+bool wheelIntoView(FXScrollWindow* scroll, FXWindow* control);
+
 /// "x,y wxh" of a window on the screen, for messages.
 std::string placeOf(FXWindow* window);
 

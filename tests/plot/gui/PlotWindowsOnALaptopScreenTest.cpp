@@ -138,14 +138,7 @@ TEST_F(Screen1366x768, MultiPlotDialogAtALargeFontScrollsToEveryProperty) {
         ASSERT_NE(radio, nullptr);
         EXPECT_FALSE(radio->getCheck());
         EXPECT_FALSE(ScreenReach::showsWhole(radio));
-        FXScrollWindow* properties = static_cast<FXScrollWindow*>(radio->getParent()->getParent());
-        for (int notch = 0; notch < 50 && !ScreenReach::showsWhole(radio); ++notch) {
-          const FXint before = properties->getXPosition();
-          if (!ServerWheel::turnOver(properties, true) ||
-              !GuiTest::runUntilMappedAndIdle(w, [&] { return properties->getXPosition() != before; }, 2000))
-            break;
-        }
-        shown = ScreenReach::showsWhole(radio);
+        shown = ScreenReach::wheelIntoView(static_cast<FXScrollWindow*>(radio->getParent()->getParent()), radio);
         GuiTest::screenshotWhenAsked("multi_plot_dialog_12pt_1366x768_scrolled.png");
         if (shown) GuiTest::clickPointer(radio, radio->getWidth() / 2, radio->getHeight() / 2);
         GuiTest::runEventsFor(50);

@@ -3,6 +3,7 @@
 // scrolls to every control, and its closing button shows and closes it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,38 @@ FXRadioButton* itemRadio(FXWindow* pane, int index) {
     if (FXRadioButton* found = itemRadio(c, index)) return found;
   }
   return nullptr;
+}
+
+// A composition search on its salts, whose first row's pane of items is
+// opened with a click; `whileOpen` sees the pane drawn and gives the item to
+// click there (null: its Close button).  The text the row's button then
+// shows goes to *chosen; whether the pane came up.
+bool onTheSaltPane(FXTopWindow* owner, const std::function<FXWindow*(FXPopup*)>& whileOpen,
+                   FXString* chosen = nullptr) {
+  SearchByTextComposition d(owner, 0, COLORS);
+  setSearchData(d);
+  const int salts = saltsBase();
+  if (salts < 0) return false;
+  bool came = false;
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
+    FXRadioButton* base = d.getBaseButton(salts);
+    GuiTest::clickPointer(base, base->getWidth() / 2, base->getHeight() / 2);
+    GuiTest::runLater(100, [&]() {
+      FXPopup* pane = d.getItemPane();
+      if (!pane) return;
+      came = GuiTest::runUntilMappedAndIdle(pane);
+      FXWindow* click = whileOpen(pane);
+      // An item that does not show leaves the pane to its Close button.
+      if (!click || !ScreenReach::showsWhole(click)) click = ScreenReach::buttonOf(pane, "Close");
+      if (click) GuiTest::clickPointer(click, click->getWidth() / 2, click->getHeight() / 2);
+    });
+    FXButton* addition = d.getAdditionButton(0);
+    GuiTest::clickPointer(addition, addition->getWidth() / 2, addition->getHeight() / 2);
+    if (chosen) *chosen = addition->getText();
+    ModalDriver::cancel(&d);
+  });
+  d.execute(PLACEMENT_OWNER);
+  return came;
 }
 
 // Whole rows of property groups, and rows of results below the table's
@@ -153,30 +186,11 @@ TEST_F(Screen1366x768, TextAndCompositionSearchFitTheScreen) {
 // The pane of the 241 salts opens at the dialog's corner, the largest of
 // the composition rows' panes.
 TEST_F(Screen1366x768, SaltPaneOfTheCompositionSearchFitsTheScreen) {
-  SearchByTextComposition d(owner, 0, COLORS);
-  setSearchData(d);
-  const int salts = saltsBase();
-  ASSERT_GE(salts, 0);
-  bool came = false;
-  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
-    FXRadioButton* base = d.getBaseButton(salts);
-    GuiTest::clickPointer(base, base->getWidth() / 2, base->getHeight() / 2);
-    GuiTest::runLater(100, [&]() {
-      FXPopup* pane = d.getItemPane();
-      ASSERT_NE(pane, nullptr);
-      came = GuiTest::runUntilMappedAndIdle(pane);
-      GuiTest::screenshotWhenAsked("salt_pane_1366x768.png");
-      EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
-      FXButton* close = ScreenReach::buttonOf(pane, "Close");
-      ASSERT_NE(close, nullptr);
-      GuiTest::clickPointer(close, close->getWidth() / 2, close->getHeight() / 2);
-    });
-    FXButton* addition = d.getAdditionButton(0);
-    GuiTest::clickPointer(addition, addition->getWidth() / 2, addition->getHeight() / 2);
-    ModalDriver::cancel(&d);
-  });
-  d.execute(PLACEMENT_OWNER);
-  EXPECT_TRUE(came);
+  EXPECT_TRUE(onTheSaltPane(owner, [](FXPopup* pane) -> FXWindow* {
+    GuiTest::screenshotWhenAsked("salt_pane_1366x768.png");
+    EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
+    return nullptr;
+  }));
 }
 
 // At a 12-point program font the pane of the 241 salts was wider than the
@@ -186,46 +200,22 @@ TEST_F(Screen1366x768, SaltPaneOfTheCompositionSearchFitsTheScreen) {
 TEST_F(Screen1366x768, SaltPaneAtALargeFontScrollsToItsLastColumn) {
   ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
   ScreenReach::ProgramFont large(12);
-  SearchByTextComposition d(owner, 0, COLORS);
-  setSearchData(d);
-  const int salts = saltsBase();
-  ASSERT_GE(salts, 0);
   const int lastColumn = CompositionTables::itemColumns(CompositionTables::SALT) - 1;
-  bool came = false;
   FXString shown, chosen;
-  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
-    FXRadioButton* base = d.getBaseButton(salts);
-    GuiTest::clickPointer(base, base->getWidth() / 2, base->getHeight() / 2);
-    GuiTest::runLater(100, [&]() {
-      FXPopup* pane = d.getItemPane();
-      ASSERT_NE(pane, nullptr);
-      came = GuiTest::runUntilMappedAndIdle(pane);
-      EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
-      FXRadioButton* salt = itemRadio(pane, lastColumn);
-      ASSERT_NE(salt, nullptr);
-      EXPECT_FALSE(ScreenReach::showsWhole(salt));
-      FXScrollWindow* items = static_cast<FXScrollWindow*>(salt->getParent()->getParent());
-      for (int notch = 0; notch < 50 && !ScreenReach::showsWhole(salt); ++notch) {
-        const FXint before = items->getXPosition();
-        if (!ServerWheel::turnOver(items, true) ||
-            !GuiTest::runUntilMappedAndIdle(pane, [&] { return items->getXPosition() != before; }, 2000))
-          break;
-      }
-      GuiTest::screenshotWhenAsked("salt_pane_12pt_1366x768.png");
-      // A salt the wheel cannot bring into view leaves the pane to its Close button.
-      FXWindow* click = salt;
-      if (ScreenReach::showsWhole(salt)) shown = salt->getText();
-      else click = ScreenReach::buttonOf(pane, "Close");
-      ASSERT_NE(click, nullptr);
-      GuiTest::clickPointer(click, click->getWidth() / 2, click->getHeight() / 2);
-    });
-    FXButton* addition = d.getAdditionButton(0);
-    GuiTest::clickPointer(addition, addition->getWidth() / 2, addition->getHeight() / 2);
-    chosen = d.getAdditionButton(0)->getText();
-    ModalDriver::cancel(&d);
-  });
-  d.execute(PLACEMENT_OWNER);
-  EXPECT_TRUE(came);
+  EXPECT_TRUE(onTheSaltPane(
+      owner,
+      [&](FXPopup* pane) -> FXWindow* {
+        EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
+        FXRadioButton* salt = itemRadio(pane, lastColumn);
+        if (!salt) return nullptr;
+        EXPECT_FALSE(ScreenReach::showsWhole(salt));
+        const bool inView =
+            ScreenReach::wheelIntoView(static_cast<FXScrollWindow*>(salt->getParent()->getParent()), salt);
+        GuiTest::screenshotWhenAsked("salt_pane_12pt_1366x768.png");
+        if (inView) shown = salt->getText();
+        return salt;
+      },
+      &chosen));
   EXPECT_FALSE(shown.empty());
   EXPECT_EQ(chosen, shown);
 }
