@@ -34,6 +34,7 @@
 #include "model/MatsToExcludeEnum.h"
 #include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
+#include "app/UnsavedUserMatChanges.h"
 #include "app/UserMatFileSync.h"
 #include "base/TextFileReader.h"
 #include "widgets/FittedLabel.h"
@@ -375,6 +376,9 @@ public:
                               const Material& replacement);
   /// Whether the file failed to read: it is then not written in this run.
   bool userMatFileIsReadOnly() const { return userMatFileReadFailed; }
+  /// Whether the User materials list holds a change the file does not (a
+  /// save that did not happen left it there).
+  bool userMatListHoldsUnsavedChanges() const;
   /// The problems of the last read, shown by the error timer.
   const FXString& getUserMatErrorText() const { return userMatErrorText; }
   /// The user custom property names, each upper case framed by blanks.
@@ -608,6 +612,17 @@ private:
   /// window read the file; false, said to the user, when nothing was written
   /// (while another VORU keeps the folder locked, once the user stops waiting).
   bool writeUserMatList(const FXArray<Material>& list);
+  /// A save that did not happen: the list takes `list` as the user left it
+  /// (`placesChanged`: materials dropped, added between or moved, which
+  /// renumbers them as the file read back would).
+  void keepUnsavedUserMatList(const FXArray<Material>& list, bool placesChanged);
+  /// The user materials as the list holds them.
+  FXArray<Material> userMatList() const;
+  /// Whether the User materials list may be left (the program ended,
+  /// another file read in its place) `leaving` ("before VORU exits"): with
+  /// changes the file does not hold the user saves them now, drops them or
+  /// stays; true when the list may go.
+  bool mayLeaveUserMatList(const char* leaving);
   /// Asks whether to save again after a save that wrote nothing (LOCKED,
   /// CHANGED_WHILE_SAVING).
   bool askToSaveUserMatsAgain(const FXString& path, UserMatFileSync::Outcome outcome);
@@ -788,6 +803,7 @@ private:
   bool userMatFileWrittenThisRun;
   bool userMatFolderUnlockedSaid;  ///< the user was told the data folder takes no lock
   UserMatFileSync userMatFileSync;  ///< the local file as this window last read or wrote it
+  UnsavedUserMatChanges unsavedUserMatChanges;  ///< the list as the file in use holds it
   FXString userMatErrorText;
   FXString userCustomProperties;
   std::vector<long> reorderNumbers;  ///< the new order while the file is rewritten

@@ -159,6 +159,8 @@ long Voru::onCmdQuit(FXObject*, FXSelector, void*) {
     databaseWindow->raise();
     if (!databaseWindow->mayDropUnsavedChanges()) return 1;
   }
+  // So are the user-material changes a save left in the list unsaved.
+  if (!mayLeaveUserMatList("before VORU exits")) return 1;
   settings.readLocalUserMatFile = useLocalUserMatFileCheck->getCheck() != FALSE;
   settings.mainWindowStartUpWidth = getWidth();
   settings.mainWindowStartUpHeight = getHeight();

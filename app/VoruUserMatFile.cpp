@@ -4,7 +4,8 @@
 // file.  A file that failed to read is never written over in this run: the
 // user's data stays as it is.  A file another VORU wrote since this window
 // read it is merged with, never written over, and nothing is written while
-// another keeps the folder locked (UserMatFileSync).
+// another keeps the folder locked (UserMatFileSync): a change not written
+// stays in the list (VoruUnsavedUserMats.cpp).
 #include <sys/stat.h>
 
 #include <cstring>
@@ -60,6 +61,11 @@ const char* const FOLDER_NOT_LOCKED =
     "Changes to your user materials are saved without the lock, the file checked just before it is "
     "replaced,\nbut two VORU programs on this home folder are unsafe: one may write over a change the "
     "other saves at the same moment.\nRun only one VORU on this folder.";
+// Said when a save writes, beside its own change, one an earlier save left
+// unsaved in the list: the user was told that one was not saved.
+const char* const EARLIER_CHANGES_SAVED =
+    "Your earlier changes to the user materials, which could not be saved then, are saved now with this one:\n"
+    "the file (%s) holds the User materials list as it is shown.";
 const char* const READ_ONLY_AFTER_FAILED_READ =
     "The file (%s) could not be read when it was opened, so it is not written in this run:\n"
     "your materials in it are kept as they are.\nRepair it or replace it with a back-up copy and "
@@ -133,6 +139,9 @@ void Voru::readUserMatFile(bool warn) {
     message.format(CORRUPT_FILE, path.text(), 1);
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material error", message);
   }
+  // Whatever the read gave (nothing, for a file that did not read) is what
+  // the list holds of the file.
+  unsavedUserMatChanges.fileHolds(userMatList());
   if (forceLocal) {
     settings.readLocalUserMatFile = true;
     if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
@@ -229,21 +238,33 @@ bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target
   }
   if (spacerBefore == last + 1) list.append(spacer);
   backupBeforeFirstWrite();
-  return writeUserMatList(list);
+  if (writeUserMatList(list)) return true;
+  // Not written (it was said why): the list keeps the change as the user
+  // left it, to be saved with a later one or when the program is left.
+  keepUnsavedUserMatList(list, !keepOrder || list.no() != last - first + 1);
+  return false;
 }
 
 bool Voru::writeUserMatList(const FXArray<Material>& list) {
   const FXString path = localUserMatFilePath();
+  const bool earlier = unsavedUserMatChanges.savesEarlierChanges(list, outputOptions->formatting);
+  FXString earlierSaved;
+  if (earlier) earlierSaved.format(EARLIER_CHANGES_SAVED, path.text());
   for (;;) {
     const UserMatFileSync::Saved saved =
         userMatFileSync.save(dataDirectory, VoruConstants::USER_MAT_FILE, list, outputOptions->formatting);
     if (saved.lockError) warnOfUnlockedUserMatFolder(saved.lockError);
     switch (saved.outcome) {
-      case UserMatFileSync::UNCHANGED: return true;
+      case UserMatFileSync::UNCHANGED:
+        unsavedUserMatChanges.fileHolds(list);
+        if (earlier && id()) Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file", earlierSaved);
+        return true;
       case UserMatFileSync::MERGED:
         // The list follows the file, which now holds the other's changes too.
         reloadUserMatsFromFile();
-        if (id()) Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file", saved.report);
+        if (id())
+          Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file",
+                                           earlier ? saved.report + "\n\n" + earlierSaved : saved.report);
         return true;
       case UserMatFileSync::LOCKED:
       case UserMatFileSync::CHANGED_WHILE_SAVING:
@@ -262,9 +283,10 @@ bool Voru::askToSaveUserMatsAgain(const FXString& path, UserMatFileSync::Outcome
     question.format(LOCKED_BY_ANOTHER, path.text(), FolderLock::DEFAULT_WAIT_MS / 1000);
   else
     question.format(CHANGED_WHILE_SAVING, path.text());
-  // Only No gives up: a box closed otherwise waits again.
+  // Only Yes waits again: a box closed without an answer (Escape, its
+  // close box) is no wish to wait 5 s more.
   return Utilities_voru::ThemedMessageBox(this, getUIColors(), Utilities_voru::QUESTION_ICON, MBOX_YES_NO,
-                                          "User material file", question) != MBOX_CLICKED_NO;
+                                          "User material file", question) == MBOX_CLICKED_YES;
 }
 
 void Voru::warnOfUnlockedUserMatFolder(int errorNumber) {
@@ -379,6 +401,13 @@ long Voru::onCmdUserMatErrorTimer(FXObject*, FXSelector, void*) {
 }
 
 long Voru::onCmdLocalUserMatMenu(FXObject*, FXSelector, void*) {
+  // The other file takes the list's place: changes it holds unsaved are
+  // saved or dropped first, or the file in use stays.
+  if (!mayLeaveUserMatList("before the list shows the other user-material file")) {
+    useLocalUserMatFileCheck->setCheck(settings.readLocalUserMatFile);
+    focusQuickSearch();
+    return 1;
+  }
   if (!settings.readLocalUserMatFile &&
       RemoteUserMatFolder::sameFolder(settings.pathToRemoteUserMatFile, dataDirectory))
     showUserMatFileWarning(true);

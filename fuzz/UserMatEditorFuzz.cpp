@@ -1,6 +1,7 @@
 // The user-material editor's data-set form: every data set of a file read
 // is loaded into the form and saved again, unchanged, keeping its note,
-// reference and names; or the bytes are typed into the form's table, zones
+// reference and names, and, saved in the units it was stored in, every
+// number: equation texts, bounds, reference temperature, metadata; or the bytes are typed into the form's table, zones
 // and fields and saved.  No input may crash, a typed data set is stored
 // only with finite bounds and reference temperature, a fitted equation's
 // bounds and coefficients only from zone fields that are wholly numbers (a
@@ -42,6 +43,14 @@ void keptTexts(const Material& before, const Material& after, const UserMatSelec
   const BlockOfData* b = isAt ? isAt->getDataSet() : is->getDataSet();
   FuzzInput::fault(!b || b->getNote() != a->getNote() || b->getReference() != a->getReference());
   FuzzInput::fault(is->getName() != was->getName() || (wasAt && isAt->getName() != wasAt->getName()));
+  const FXString unitsWere = wasAt ? wasAt->getUserMatUnitsStr() : was->getUserMatUnitsStr();
+  const FXString unitsAre = isAt ? isAt->getUserMatUnitsStr() : is->getUserMatUnitsStr();
+  if (unitsAre != unitsWere) return;
+  FuzzInput::fault(b->getNumOfEqu() != a->getNumOfEqu() || b->getRefTemperatureK() != a->getRefTemperatureK());
+  FuzzInput::fault(b->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() !=
+                   a->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  for (int k = 0; k < a->getNumOfEqu(); ++k) FuzzInput::fault(b->getEquation(k) != a->getEquation(k));
+  for (int k = 0; k <= a->getNumOfEqu(); ++k) FuzzInput::fault(b->getTemperature(k) != a->getTemperature(k));
 }
 
 void loadAndSaveEveryDataSet(const FXString& text) {

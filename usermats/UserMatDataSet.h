@@ -6,6 +6,7 @@
 #include "base/FoxCompat.h"
 #include "catalog/OutputOptions.h"
 #include "model/Material.h"
+#include "usermats/UserMatEditorNumbers.h"
 #include "usermats/UserMatForm.h"
 #include "usermats/UserMatUnitsChoice.h"
 
@@ -39,7 +40,9 @@ public:
   /// The checks and the store of "Save dataset"; the user fields are stored
   /// first, whatever the data checks find.  A note or reference box that
   /// still shows what load gave it (with the same formatting) keeps the
-  /// stored text (UserMatEditorTexts).  An empty table (or no zones)
+  /// stored text (UserMatEditorTexts), and a number field that does keeps
+  /// the stored number (UserMatEditorNumbers); the checks apply to the
+  /// numbers stored.  An empty table (or no zones)
   /// drops the data set the material holds at the selection.  A phase with
   /// orientations gives their data sets alone (DataSetOrder): a set at an
   /// orientation of a phase that holds its own set is stored only with
@@ -50,9 +53,9 @@ public:
                          Material& material, long newUniqueID, bool dropPhaseDataSet = false);
 
   /// The segment text of x-y points j (x1, y1) to j + 1 (x2, y2) with the
-  /// line a x + b in stored units.
+  /// line a x + b in stored units, its numbers with `decimals` decimals.
   static FXString segmentText(bool last, double x1, double y1, double x2, double y2, double a,
-                              double b);
+                              double b, int decimals = UserMatFormConstants::SEGMENT_DECIMALS);
 
   enum DeleteOutcome { DELETED_PHASE, DELETED_ORIENTATION, MISSING, NOTHING, PHASE_HOLDS_ORIENTATIONS };
   /// Removes the selected data set and no other; a phase left without
@@ -71,6 +74,7 @@ public:
     bool found = false;     ///< a data set was there and is shown
     FXString message, title;  ///< a problem to show
     FXString unitsText;
+    UserMatEditorNumbers numbers;  ///< behind the number fields filled
   };
   /// Whether the material holds a data set at the selection (DataSetOrder).
   static bool holdsSetAt(const Material& material, const UserMatSelection& at);

@@ -40,11 +40,13 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
                                      OutputOptions::Formatting formatting, UserMatForm& form,
                                      UserMatUnitsChoice& units) {
   UserMatDataSet::LoadResult r;
+  UserMatEditorNumbers& numbers = r.numbers;
   FXString text;
   if (DefinePropNames::userMatHasMetaData(p)) {
     const double v = level.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
     const int d = UserMatEquationTypes::getNd(v);
-    form.metaData = d < 0 ? text.format("%.2le", v) : text.format("%.*lf", d, v);
+    UserMatEditorNumbers::show(form.metaData, numbers.metaData,
+                               d < 0 ? text.format("%.2le", v) : text.format("%.*lf", d, v), v);
   }
   form.eqnType = level.getEquationType();
   form.reference = UserMatEditorTexts::reference(*level.getDataSet(), formatting);
@@ -53,12 +55,19 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
   // would join a note that never held them.
   form.note = UserMatEditorTexts::note(*level.getDataSet());
   r.unitsText = level.getUserMatUnitsStr();
-  form.referenceTemperature = text.format("%.2lf", level.getRefTemperatureK());
+  const double refT = level.getRefTemperatureK();
+  UserMatEditorNumbers::show(form.referenceTemperature, numbers.referenceTemperature, text.format("%.2lf", refT),
+                             refT);
   const int n = level.getNumEquation();
   form.zoneCount = FXStringVal(n);
   form.roomTemperature = level.isSinglePointData();
   // A room-temperature value is entered as one x-y pair.
   if (form.roomTemperature) form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
+  numbers.eqnType = form.eqnType;
+  numbers.roomTemperature = form.roomTemperature;
+  numbers.unitsText = r.unitsText;
+  for (int i = 0; i < n; ++i) numbers.equations.push_back(level.getEquation(i));
+  for (int i = 0; i <= n; ++i) numbers.bounds.push_back(level.getTemperature(i));
   if (form.eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     const int rows = form.roomTemperature ? 1 : n + 1;
     // The table the editor shows for the entry: one row, or all of them.
@@ -72,29 +81,32 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
     }
     double c[UserMatForm::NUM_COEFFICIENTS] = {};
     double y = 0;
+    numbers.table.resize(rows);
     for (int i = 0; i < n; ++i) {
       if (form.roomTemperature) {
         y = UserMatZones::leadingNumber(level.getEquation(i));
+        numbers.value = y;
         double xOut = 0, yOut = 0;
         FormattedEquation::getUserMatSinglePointValue(p, r.unitsText,
                                                       UserMatFormConstants::SINGLE_POINT_TEMPERATURE,
                                                       y, &xOut, &yOut, false, nullptr, nullptr);
+        // The temperature is no number of the data set: it is not kept.
         form.table[0][0] = xText(p, UserMatFormConstants::SINGLE_POINT_TEMPERATURE);
-        form.table[0][1] = yText(yOut);
+        UserMatEditorNumbers::show(form.table[0][1], numbers.table[0][1], yText(yOut), yOut);
         continue;
       }
       FormattedEquation equation;
       equation.setUserMatEquationString(level.getEquation(i), 5);
       for (double& v : c) v = 0;
       equation.getUserMatEquationCoefficients(c, false);
-      form.table[i][0] = xText(p, c[3]);
-      form.table[i][1] = yText(c[2]);
+      UserMatEditorNumbers::show(form.table[i][0], numbers.table[i][0], xText(p, c[3]), c[3]);
+      UserMatEditorNumbers::show(form.table[i][1], numbers.table[i][1], yText(c[2]), c[2]);
     }
     double x1 = UserMatFormConstants::SINGLE_POINT_TEMPERATURE, y1 = y;
     double x2 = x1 + 1, y2 = y;
     if (!form.roomTemperature) {
-      form.table[n][0] = xText(p, c[5]);
-      form.table[n][1] = yText(c[4]);
+      UserMatEditorNumbers::show(form.table[n][0], numbers.table[n][0], xText(p, c[5]), c[5]);
+      UserMatEditorNumbers::show(form.table[n][1], numbers.table[n][1], yText(c[4]), c[4]);
       x1 = c[3];
       y1 = c[2];
       x2 = c[5];
@@ -121,6 +133,10 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
       if (twoFactors)
         units.choose(p == 23 ? UserMatUnitsChoice::MAGNETIC_FIELD : UserMatUnitsChoice::MAGNETIC_FLUX,
                      xIndex);
+      // The unit found is the first within 1 % of the text's factor: of two
+      // that close (cal/(g-K) and Btu/(lbm-F)), the one whose text this is
+      // is shown, so that saving the set again keeps what its numbers mean.
+      units.chooseUnitsWriting(p, r.unitsText);
     }
   } else {
     if (n > UserMatForm::MAX_ZONES) {
@@ -129,16 +145,19 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
       return r;
     }
     for (int h = 0; h < n; ++h) {
-      form.zoneMin[h] = xText(p, level.getTemperature(h));
-      form.zoneMax[h] = xText(p, level.getTemperature(h + 1));
+      const double min = level.getTemperature(h), max = level.getTemperature(h + 1);
+      UserMatEditorNumbers::show(form.zoneMin[h], numbers.zoneMin[h], xText(p, min), min);
+      UserMatEditorNumbers::show(form.zoneMax[h], numbers.zoneMax[h], xText(p, max), max);
       FormattedEquation equation;
       equation.setUserMatEquationString(level.getEquation(h), form.eqnType);
       double c[UserMatForm::NUM_COEFFICIENTS] = {};
       equation.getUserMatEquationCoefficients(c, false);
       for (int power = 0; power < UserMatForm::NUM_COEFFICIENTS; ++power)
-        form.coefficients[h][power] = std::fabs(c[power]) > SMALLEST_SHOWN_COEFFICIENT
-                                          ? text.format("%.12le", c[power])
-                                          : FXString();
+        UserMatEditorNumbers::show(form.coefficients[h][power], numbers.coefficients[h][power],
+                                   std::fabs(c[power]) > SMALLEST_SHOWN_COEFFICIENT
+                                       ? text.format("%.12le", c[power])
+                                       : FXString(),
+                                   c[power]);
     }
   }
   for (int f = 0; f < UserMatUnitsChoice::NUM_FAMILIES; ++f)

@@ -49,6 +49,31 @@ bool cellNumber(const FXString& cell, double* value) {
   return TypedNumber::parse(cell.left(CELL_NUMBER_LENGTH), value) && std::isfinite(*value);
 }
 
+/// One data row of the x-y table: its numbers, and which of them are the
+/// stored numbers of cells left as the load filled them.
+struct TablePoint {
+  double x = 0, y = 0;
+  bool keptX = false, keptY = false;
+  bool kept() const { return keptX && keptY; }
+};
+
+/// A cell's number: the stored one while it shows what the load put there,
+/// else the whole (trimmed) cell read as typed.
+bool cellValue(const UserMatEditorNumbers& loaded, const UserMatForm& form, size_t row, int column,
+               double* value, bool* kept) {
+  *kept = row < loaded.table.size() && loaded.table[row][column].keeps(form.table[row][column], value);
+  return *kept || cellNumber(FXString(form.table[row][column]).trim(), value);
+}
+
+/// The numbers behind the fields as loading the data set the material
+/// holds at the selection shows them (none when it holds none).
+UserMatEditorNumbers loadedNumbers(const Material& m, const UserMatSelection& at,
+                                   OutputOptions::Formatting formatting, const UserMatUnitsChoice& units) {
+  UserMatForm shown;
+  UserMatUnitsChoice chosen = units;
+  return UserMatDataSet::load(m, at, formatting, shown, chosen).numbers;
+}
+
 /// The data set at the selection, or null.
 void levelAt(Material& m, const UserMatSelection& at, Phase** phase, Orientation** orient) {
   *phase = nullptr;
@@ -159,13 +184,32 @@ bool makeRoom(Material& m, const UserMatSelection& at, bool dropPhaseDataSet, Sa
 
 char signOf(double v) { return v < 0 ? '-' : '+'; }
 
-FXString number(double v) {
+FXString number(double v, int decimals) {
   FXString text;
-  return text.format("%.8le", v);
+  return text.format("%.*le", decimals, v);
+}
+
+/// Whether a segment text the editor writes gives the number back.
+bool segmentPrintsExactly(double v) {
+  const FXString printed = number(v, UserMatFormConstants::SEGMENT_DECIMALS);
+  const char* end = nullptr;
+  return FoxCompat::scanDouble(printed.text(), &end) == v;
+}
+
+bool roundedBySegment(const TablePoint& point) {
+  return (point.keptX && !segmentPrintsExactly(point.x)) || (point.keptY && !segmentPrintsExactly(point.y));
+}
+
+// A point read from the file holds more digits than the editor's segment
+// texts print: the segment through it is written with as many decimals as
+// the file's reader gives it, so that the point keeps its number.
+int segmentDecimals(const TablePoint& from, const TablePoint& to, bool last) {
+  return roundedBySegment(from) || (last && roundedBySegment(to)) ? UserMatFormConstants::EQN_DECIMALS
+                                                                  : UserMatFormConstants::SEGMENT_DECIMALS;
 }
 
 /// The x-y table's data rows; false with the message when they do not read.
-bool readTable(const UserMatForm& form, std::vector<double>* xs, std::vector<double>* ys,
+bool readTable(const UserMatForm& form, const UserMatEditorNumbers& loaded, std::vector<TablePoint>* points,
                SaveResult* refusal) {
   size_t m = form.table.size();
   bool error = false;
@@ -181,16 +225,16 @@ bool readTable(const UserMatForm& form, std::vector<double>* xs, std::vector<dou
       m = r;
       break;
     }
-    double xv, yv;
-    if (x.empty() || y.empty() || !cellNumber(x, &xv) || !cellNumber(y, &yv)) {
+    TablePoint point;
+    if (x.empty() || y.empty() || !cellValue(loaded, form, r, 0, &point.x, &point.keptX) ||
+        !cellValue(loaded, form, r, 1, &point.y, &point.keptY)) {
       error = true;
       m = r;
       break;
     }
-    xs->push_back(xv);
-    ys->push_back(yv);
+    points->push_back(point);
   }
-  if (!form.roomTemperature && xs->size() < 2) {
+  if (!form.roomTemperature && points->size() < 2) {
     *refusal = refuse(DATA_ERROR, "You must enter at least 2 rows of datapoints in the table.");
     return false;
   }
@@ -215,15 +259,16 @@ bool belowAbsoluteZero(int scale, double a, double b) {
 }  // namespace
 
 FXString UserMatDataSet::segmentText(bool last, double x1, double y1, double x2, double y2,
-                                     double a, double b) {
+                                     double a, double b, int decimals) {
+  const auto magnitude = [decimals](double v) { return number(std::abs(v), decimals); };
   FXString text;
   if (!last) {
-    text.format("%.8le %c %s %c %sx %c %s", x1, signOf(y1), number(std::abs(y1)).text(), signOf(a),
-                number(std::abs(a)).text(), signOf(b), number(std::abs(b)).text());
+    text.format("%s %c %s %c %sx %c %s", number(x1, decimals).text(), signOf(y1), magnitude(y1).text(), signOf(a),
+                magnitude(a).text(), signOf(b), magnitude(b).text());
   } else {
-    text.format("%.8le %c %s %c %s %c %s %c %sx %c %s", x2, signOf(y2), number(std::abs(y2)).text(),
-                signOf(x1), number(std::abs(x1)).text(), signOf(y1), number(std::abs(y1)).text(),
-                signOf(a), number(std::abs(a)).text(), signOf(b), number(std::abs(b)).text());
+    text.format("%s %c %s %c %s %c %s %c %sx %c %s", number(x2, decimals).text(), signOf(y2), magnitude(y2).text(),
+                signOf(x1), magnitude(x1).text(), signOf(y1), magnitude(y1).text(), signOf(a), magnitude(a).text(),
+                signOf(b), magnitude(b).text());
   }
   text.substitute('e', 'E');
   return text;
@@ -241,11 +286,14 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   if (FXString(form.referenceTemperature).trim().empty())
     return refuse(INPUT_ERROR, "You must enter a reference temperature.",
                   REFERENCE_TEMPERATURE_FIELD);
+  const UserMatEditorNumbers loaded = loadedNumbers(material, at, formatting, units);
   double refT = 0;
-  const UserMatZones::Reading refTRead = UserMatZones::readWhole(form.referenceTemperature, &refT);
-  if (refTRead != UserMatZones::READ)
-    return refuse(INPUT_ERROR, UserMatZones::refusal(refTRead, "reference temperature"),
-                  REFERENCE_TEMPERATURE_FIELD);
+  if (!loaded.referenceTemperature.keeps(form.referenceTemperature, &refT)) {
+    const UserMatZones::Reading refTRead = UserMatZones::readWhole(form.referenceTemperature, &refT);
+    if (refTRead != UserMatZones::READ)
+      return refuse(INPUT_ERROR, UserMatZones::refusal(refTRead, "reference temperature"),
+                    REFERENCE_TEMPERATURE_FIELD);
+  }
   if (DefinePropNames::hasReferenceTemp(p) && refT < 0)
     return refuse(INPUT_ERROR, "The reference temperature must be >= 0.0.",
                   REFERENCE_TEMPERATURE_FIELD);
@@ -257,7 +305,9 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     FXString message;
     if (FXString(form.metaData).trim().empty())
       return refuse(INPUT_ERROR, message.format("You must enter a %s.", range.name), META_DATA_FIELD);
-    const UserMatZones::Reading read = UserMatZones::readWhole(form.metaData, &metaData);
+    const UserMatZones::Reading read = loaded.metaData.keeps(form.metaData, &metaData)
+                                           ? UserMatZones::READ
+                                           : UserMatZones::readWhole(form.metaData, &metaData);
     if (read == UserMatZones::NOT_A_NUMBER)
       return refuse(INPUT_ERROR, UserMatZones::refusal(read, range.name), META_DATA_FIELD);
     if (read != UserMatZones::READ || metaData < range.lowest || metaData > range.highest)
@@ -280,10 +330,10 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   if (type == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     double xFactor = 1, valueFactor = 1;
     r.unitsText = units.getUnitsString(p, &xFactor, &valueFactor);
-    std::vector<double> xs, ys;
+    std::vector<TablePoint> points;
     SaveResult refusal;
     if (!form.roomTemperature && tableIsEmpty(form) && holdsSetAt(material, at)) return drop(material, at, r);
-    if (!readTable(form, &xs, &ys, &refusal)) {
+    if (!readTable(form, loaded, &points, &refusal)) {
       refusal.changed = true;
       return refusal;
     }
@@ -291,14 +341,26 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
       UserMatZones::Result zones = UserMatZones::getEquations(form);
       if (!zones.ok) return zoneRefusal(zones);
       value = UserMatZones::leadingNumber(zones.equations[0]);
-      if (valueFactor != 0) value /= valueFactor;
+      if (loaded.sameValue(form, r.unitsText)) {
+        value = loaded.value;
+      } else {
+        if (!points.empty() && points[0].keptY) value = points[0].y;
+        if (valueFactor != 0) value /= valueFactor;
+      }
     } else {
       const bool temperature = DefinePropNames::isPropTemperatureDependent(p);
-      const int m = (int)xs.size();
+      const int m = (int)points.size();
+      // Points left as loaded, in the units they were stored in, keep their
+      // segment texts and bounds as stored.
+      const bool samePoints = loaded.samePoints(form, r.unitsText);
+      const int storedN = samePoints ? (int)loaded.equations.size() : 0;
+      const auto boundKept = [&](int row) { return samePoints && row <= storedN && points[row].keptX; };
       bounds.resize(m);
       for (int j = 0; j + 1 < m; ++j) {
+        const TablePoint& from = points[j];
+        const TablePoint& to = points[j + 1];
         FXString message;
-        if (xs[j] >= xs[j + 1]) {
+        if (from.x >= to.x) {
           if (temperature)
             message.format("Check your data points.\n\nThe \"%s\" values must increase moving down "
                            "the column.\nThe temperatures are displayed with %d decimal place.",
@@ -311,7 +373,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
           failed.changed = true;
           return failed;
         }
-        if (temperature && belowAbsoluteZero(form.unitsItems[0], xs[j], xs[j + 1])) {
+        if (temperature && belowAbsoluteZero(form.unitsItems[0], from.x, to.x)) {
           SaveResult failed = refuse(
               DATA_ERROR, message.format("Check your data points.\n\nSome of the \"%s\" values are "
                                          "too low.", form.xHeading.text()));
@@ -319,13 +381,15 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
           return failed;
         }
         double a = 0, b = 0, x1 = 0, x2 = 0;
-        FormattedEquation::getUserMatXYTableValues(p, r.unitsText, xs[j], ys[j], xs[j + 1],
-                                                   ys[j + 1], &a, &b, &x1, &x2, false, nullptr,
-                                                   nullptr);
+        FormattedEquation::getUserMatXYTableValues(p, r.unitsText, from.x, from.y, to.x, to.y, &a, &b, &x1, &x2,
+                                                   false, nullptr, nullptr);
         const bool last = j + 2 == m;
-        equations.push_back(segmentText(last, xs[j], ys[j], xs[j + 1], ys[j + 1], a, b));
-        bounds[j] = x1;
-        if (last) bounds[j + 1] = x2;
+        const bool segmentKept = samePoints && j < storedN && (j + 1 == storedN) == last && from.kept() && to.kept();
+        equations.push_back(segmentKept ? loaded.equations[j]
+                                        : segmentText(last, from.x, from.y, to.x, to.y, a, b,
+                                                      segmentDecimals(from, to, last)));
+        bounds[j] = boundKept(j) ? loaded.bounds[j] : x1;
+        if (last) bounds[j + 1] = boundKept(j + 1) ? loaded.bounds[j + 1] : x2;
       }
       n = m - 1;
     }
@@ -337,11 +401,14 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
       return refuse("Internal error", message.format("Error in # temperature zones\n%s (user mat) [%d]",
                                                      form.name.text(), type));
     }
-    UserMatZones::Result zones = UserMatZones::getEquations(form);
+    UserMatZones::Result zones = UserMatZones::getEquations(form, &loaded);
     if (!zones.ok) return zoneRefusal(zones);
     n = zones.n;
+    // A zone whose coefficients all show as loaded keeps its text as stored
+    // (a copied built-in's, in its own form), already in stored order.
     for (int i = 0; i < n; ++i)
-      equations.push_back(type == EquationTypeEnums::HEAT_CAPACITY
+      equations.push_back(loaded.keepsZoneText(form, i) ? loaded.equations[i]
+                          : type == EquationTypeEnums::HEAT_CAPACITY
                               ? UserMatEquationTypes::reverseEqnOrder(zones.equations[i])
                               : zones.equations[i]);
     bounds.assign(zones.bounds, zones.bounds + n + 1);

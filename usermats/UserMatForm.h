@@ -43,6 +43,7 @@ constexpr double SINGLE_POINT_TEMPERATURE = 293.15;  ///< K, where a room-temper
 constexpr int TEMPERATURE_DECIMALS = 2;
 constexpr int NON_TEMPERATURE_DECIMALS = 6;
 constexpr int EQN_DECIMALS = 12;
+constexpr int SEGMENT_DECIMALS = 8;  ///< of the numbers of an x-y segment text the editor writes
 constexpr int VALUES_DECIMALS = 6;
 constexpr const char* USER_MAT_HISTORY = "100";  ///< the version history of every user data set
 }  // namespace UserMatFormConstants

@@ -2,7 +2,9 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
+#include "catalog/UnitSlots.h"
 #include "catalog/UnitsDefinitions.h"
+#include "catalog/UnitsNamesEnums.h"
 #include "usermats/AddMaterial.h"
 
 namespace {
@@ -53,6 +55,28 @@ void UserMatUnitsChoice::choose(Family family, int item) {
   }
   for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p)
     if (familyOf(p) == family) unitsIndex[p] = item;
+}
+
+bool UserMatUnitsChoice::chooseUnitsWriting(int p, const FXString& units) {
+  if (getUnitsString(p, nullptr, nullptr) == units) return true;
+  const int family = familyOf(p);
+  if (family < 0 || family == TEMPERATURE) return false;
+  const bool twoFactors = hasTwoUnitFactors(p);
+  const int xSlot = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? DefinePropNames::MAGNETIC_FIELD_INTENSITY_H
+                                                                   : DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
+  const Family xFamily = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? MAGNETIC_FIELD : MAGNETIC_FLUX;
+  const int items = UnitsNamesEnums::getNumUnits(UnitSlots::family(p));
+  const int xItems = twoFactors ? UnitsNamesEnums::getNumUnits(UnitSlots::family(xSlot)) : 1;
+  for (int i = 0; i < items; ++i)
+    for (int j = 0; j < xItems; ++j) {
+      UserMatUnitsChoice candidate = *this;
+      candidate.choose((Family)family, i);
+      if (twoFactors) candidate.choose(xFamily, j);
+      if (candidate.getUnitsString(p, nullptr, nullptr) != units) continue;
+      *this = candidate;
+      return true;
+    }
+  return false;
 }
 
 int UserMatUnitsChoice::shownItem(Family family) const {

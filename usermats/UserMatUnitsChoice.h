@@ -30,6 +30,10 @@ public:
   /// The units text of a data set of the property with the current choices;
   /// the factors used go out through xFactor and valueFactor (1 otherwise).
   FXString getUnitsString(int property, double* xFactor, double* valueFactor) const;
+  /// Chooses, of the units of the property's value (and of its x, for the
+  /// magnetic curves), those whose units text for it is exactly `units`,
+  /// the current ones when they are; false, choosing nothing, when none are.
+  bool chooseUnitsWriting(int property, const FXString& units);
   /// The family of a property's value; -1 for the properties without one.
   static int familyOf(int property);
   /// The magnetic curves, whose units text carries a second factor for x.

@@ -66,8 +66,15 @@ TypedNumber::Verdict UserMatZones::readBound(const FXString& text, double* value
   return verdict == TypedNumber::ACCEPTED || digits ? verdict : TypedNumber::NOT_A_NUMBER;
 }
 
-bool UserMatZones::readBounds(const UserMatForm& form, int zone, double* min, double* max, Result* r) {
-  const TypedNumber::Verdict minRead = readBound(form.zoneMin[zone], min);
+TypedNumber::Verdict UserMatZones::readBoundField(const UserMatEditorNumbers::Field* loaded, const FXString& text,
+                                                  double* value) {
+  return loaded && loaded->keeps(text, value) ? TypedNumber::ACCEPTED : readBound(text, value);
+}
+
+bool UserMatZones::readBounds(const UserMatForm& form, int zone, const UserMatEditorNumbers* loaded, double* min,
+                              double* max, Result* r) {
+  const TypedNumber::Verdict minRead =
+      readBoundField(loaded ? &loaded->zoneMin[zone] : nullptr, form.zoneMin[zone], min);
   if (minRead == TypedNumber::NOT_A_NUMBER || minRead == TypedNumber::TOO_HIGH) {
     r->field = MIN_FIELD;
     r->message = boundRefusal(minRead, "minimum");
@@ -80,7 +87,8 @@ bool UserMatZones::readBounds(const UserMatForm& form, int zone, double* min, do
   }
   // A room-temperature value has its temperature alone.
   if (isRoomTemperatureValue(form)) return true;
-  const TypedNumber::Verdict maxRead = readBound(form.zoneMax[zone], max);
+  const TypedNumber::Verdict maxRead =
+      readBoundField(loaded ? &loaded->zoneMax[zone] : nullptr, form.zoneMax[zone], max);
   if (maxRead == TypedNumber::NOT_A_NUMBER || maxRead == TypedNumber::TOO_HIGH) {
     r->field = MAX_FIELD;
     r->message = boundRefusal(maxRead, "maximum");
@@ -94,7 +102,7 @@ bool UserMatZones::readBounds(const UserMatForm& form, int zone, double* min, do
   return true;
 }
 
-UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
+UserMatZones::Result UserMatZones::getEquations(UserMatForm& form, const UserMatEditorNumbers* loaded) {
   Result r;
   if (isRoomTemperatureValue(form) && !form.table.empty()) {
     form.zoneMin[0] = form.table[0][0];
@@ -111,11 +119,13 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
     if (i > 0) form.zoneMin[i] = form.zoneMax[i - 1];
     double min = 0, max = 0;
     r.zone = i;
-    if (!readBounds(form, i, &min, &max, &r)) return r;
+    if (!readBounds(form, i, loaded, &min, &max, &r)) return r;
     double c[UserMatForm::NUM_COEFFICIENTS];
     bool anyNonZero = false;
     for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {
-      const Reading read = readWhole(form.coefficients[i][p], &c[p]);
+      const Reading read = loaded && loaded->coefficients[i][p].keeps(form.coefficients[i][p], &c[p])
+                               ? READ
+                               : readWhole(form.coefficients[i][p], &c[p]);
       if (read != READ) {
         r.field = coefficientField(p);
         // With more zones than one, the zone tells the field too.

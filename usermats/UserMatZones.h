@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/TypedNumber.h"
+#include "usermats/UserMatEditorNumbers.h"
 #include "usermats/UserMatForm.h"
 
 class UserMatZones {
@@ -23,8 +24,9 @@ public:
   /// The form's later minimum fields take the previous zone's maximum, and
   /// a room-temperature value is copied from the table into zone 1 first.
   /// A bound and a coefficient are the whole of their fields read by the
-  /// checked reader.
-  static Result getEquations(UserMatForm& form);
+  /// checked reader, or, given what a load put into the fields (`loaded`),
+  /// the stored number of a field that still shows it.
+  static Result getEquations(UserMatForm& form, const UserMatEditorNumbers* loaded = nullptr);
   /// The number at the start of a field, 0 when it has none.
   static double leadingNumber(const FXString& text);
 
@@ -55,7 +57,12 @@ private:
   static TypedNumber::Verdict readBound(const FXString& text, double* value);
   /// The two bounds of a zone, or the refusal of the first that does not
   /// read into *r; a room-temperature value has no maximum.
-  static bool readBounds(const UserMatForm& form, int zone, double* min, double* max, Result* r);
+  static bool readBounds(const UserMatForm& form, int zone, const UserMatEditorNumbers* loaded, double* min,
+                         double* max, Result* r);
+  /// A bound field: its stored number while it shows what the load put
+  /// there, else read as readBound reads it.
+  static TypedNumber::Verdict readBoundField(const UserMatEditorNumbers::Field* loaded, const FXString& text,
+                                             double* value);
   /// "The minimum temperature must be a number." and "... is too large.";
   /// empty for the other verdicts.
   static FXString boundRefusal(TypedNumber::Verdict verdict, const char* name);

@@ -44,6 +44,8 @@ struct Entry {
   std::vector<std::pair<const char*, const char*>> rows;  ///< the table as typed
   std::vector<Zone> zones;
   int orientation = -1;
+  const char* referenceTemperature = "293";  ///< as typed, in kelvin
+  const char* metaData = nullptr;            ///< as typed, for the properties that store one
 };
 
 /// A user material of one or more data sets; the first is the one read.
@@ -155,6 +157,18 @@ inline std::vector<Kind> all() {
   return kinds;
 }
 
+/// Where an entry is saved: phase 0 ("solid"), at its orientation
+/// ("longitudinal") or the phase's own set.
+inline UserMatSelection placeOf(const Entry& e) {
+  UserMatSelection at;
+  at.property = e.property;
+  at.phase = 0;
+  at.orientation = e.orientation;
+  at.phaseName = "solid";
+  at.orientationName = e.orientation < 0 ? "" : "longitudinal";
+  return at;
+}
+
 /// The material of a kind, each set saved as "Save dataset" saves it with
 /// the kind's units chosen, and its place in the material array.
 inline Material make(const Kind& kind, long index) {
@@ -165,6 +179,8 @@ inline Material make(const Kind& kind, long index) {
     form.name = kind.name.c_str();
     form.eqnType = e.type;
     form.roomTemperature = e.roomTemperature;
+    form.referenceTemperature = e.referenceTemperature;
+    if (e.metaData) form.metaData = e.metaData;
     // Checked, "Room temperature value" leaves the table one row.
     if (e.roomTemperature) form.table.assign(1, UserMatForm::Row());
     for (size_t r = 0; r < e.rows.size(); ++r) form.table[r] = {e.rows[r].first, e.rows[r].second};
@@ -181,19 +197,35 @@ inline Material make(const Kind& kind, long index) {
     // What the units boxes show, as the editor keeps them.
     for (int f = 0; f < UserMatUnitsChoice::NUM_FAMILIES; ++f)
       form.unitsItems[f] = units.shownItem((UserMatUnitsChoice::Family)f);
-    UserMatSelection at;
-    at.property = e.property;
-    at.phase = 0;
-    at.orientation = e.orientation;
-    at.phaseName = "solid";
-    at.orientationName = e.orientation < 0 ? "" : "longitudinal";
     const UserMatDataSet::SaveResult saved =
-        UserMatDataSet::save(form, at, units, OutputOptions::Formatting(), m, index);
+        UserMatDataSet::save(form, placeOf(e), units, OutputOptions::Formatting(), m, index);
     EXPECT_TRUE(saved.stored) << kind.name << ": " << saved.message.text();
   }
   m.setDisplayName(m.getFullName());
   m.setMatArrayIndex(index);
   return m;
+}
+
+/// The user-material file of a material made of a kind as a file written
+/// with twelve figures holds it: its x-y points as typed, where the
+/// editor's own segment texts keep nine figures of them.
+inline FXString fileWithTypedFigures(const Kind& kind, const Material& m) {
+  const auto printed = [](const char* format, double v) {
+    FXString text;
+    return text.format(format, v);
+  };
+  FXArray<Material> list;
+  list.append(m);
+  FXString file = UserMatFileFixtures::compose(list);
+  for (const Entry& e : kind.entries)
+    for (size_t r = 0; !e.roomTemperature && r < e.rows.size(); ++r)
+      for (const char* cell : {e.rows[r].first, e.rows[r].second}) {
+        const double typed = FoxCompat::toDouble(cell);
+        const double nine = FoxCompat::toDouble(printed("%.8le", typed));
+        file.substitute(printed("%.11le", nine), printed("%.11le", typed));
+        EXPECT_NE(file.find(printed("%.11le", typed)), -1) << kind.name << ": " << cell;
+      }
+  return file;
 }
 
 /// The material as the next start reads it back from user_mats.txt.

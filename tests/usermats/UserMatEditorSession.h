@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,36 @@ inline Sets setsOf(const Material& m) {
     if (l.dataSet())
       out.push_back({{l.property, l.phase, l.orientation},
                      l.reference(true, false, UserLabels::PLAIN_TEXT_ENCODING).text()});
+    return true;
+  });
+  return out;
+}
+
+/// Every number of the data sets a material holds, as the data sheet reads
+/// them (equation texts, break points, reference temperature, metadata,
+/// units text), one line a set, the numbers with every digit.
+inline std::string numbersOf(const Material& m) {
+  std::string out;
+  char number[40];
+  const auto put = [&](double v) {
+    snprintf(number, sizeof number, " %.17g", v);
+    out += number;
+  };
+  DataSetOrder::walk(m, [&](const DataSetOrder::Level& l) {
+    const BlockOfData* d = l.dataSet();
+    if (!d) return true;
+    out += std::to_string(l.property) + ' ' + std::to_string(l.phase) + ' ' + std::to_string(l.orientation) +
+           " type " + std::to_string(d->getEquationType()) + (d->isSinglePointData() ? " single" : "") + " refT";
+    put(d->getRefTemperatureK());
+    out += " meta";
+    put(d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    out += " units \"" + std::string((l.orientationNode ? l.orientationNode->getUserMatUnitsStr()
+                                                         : l.phaseNode->getUserMatUnitsStr())
+                                           .text()) +
+           "\" at";
+    for (int i = 0; i <= d->getNumOfEqu(); ++i) put(d->getTemperature(i));
+    for (int i = 0; i < d->getNumOfEqu(); ++i) out += std::string(" | ") + d->getEquation(i).text();
+    out += '\n';
     return true;
   });
   return out;
@@ -70,9 +101,14 @@ struct Session {
                                    bool dropPhaseDataSet = false) {
     form.clearDataSet();
     form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
-    form.reference = reference;
     form.table[0] = {"300", "10"};
     form.table[1] = {"400", "12"};
+    return save(where, reference, dropPhaseDataSet);
+  }
+  /// What the form holds saved with this reference.
+  UserMatDataSet::SaveResult save(const UserMatSelection& where, const char* reference,
+                                  bool dropPhaseDataSet = false) {
+    form.reference = reference;
     return UserMatDataSet::save(form, where, units, OutputOptions::Formatting(), material, 7, dropPhaseDataSet);
   }
   UserMatDataSet::SaveResult store(int property, int phase, int orientation, const char* reference,

@@ -299,12 +299,19 @@ TEST_F(UserMatDroppedSets, AFileThatCannotBeWrittenKeepsTheTypedMaterialInTheLis
   showUserTab();
   GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("user_material_kept_after_failed_write.png");
-  // With room again, an edit of it writes it.
-  edit(1, [](Hand& h) {
+  // With room again, an edit of it writes it, and says the material
+  // added before is saved now too.
+  std::string savedToo;
+  edit(1, [&savedToo](Hand& h) {
     h.property(DENSITY);
     h.press("Save dataset");
+    ModalDriver::expectMessageBox(nullptr, &savedToo);
     h.press("OK");
   });
+  EXPECT_NE(savedToo.find("Your earlier changes to the user materials, which could not be saved then, are saved "
+                          "now with this one"),
+            std::string::npos)
+      << savedToo;
   restart();
   ASSERT_EQ(userList()->getNumItems(), 2);
   EXPECT_STREQ(userList()->getItemText(1).text(), "My alloy");

@@ -329,7 +329,8 @@ TEST_F(UserMatFile, AFileThatDoesNotReadIsReportedAndNeverWrittenOver) {
 
 // The check before a save reads the file again: one that no longer reads
 // (a folder put in its place since the start) is not written over either,
-// and the user is told why; the materials stay in the list.
+// and the user is told why; the materials stay in the list, with the
+// spacer the save could not write.
 TEST_F(UserMatFile, AFileThatStopsReadingBeforeASaveIsNotWrittenOver) {
   writeFile(twoMaterials().text());
   window = openWindow();
@@ -345,7 +346,9 @@ TEST_F(UserMatFile, AFileThatStopsReadingBeforeASaveIsNotWrittenOver) {
             std::string::npos)
       << shown;
   EXPECT_NE(shown.find("It is not written over, so your change is not saved."), std::string::npos) << shown;
-  EXPECT_EQ(userList()->getNumItems(), 3);
+  ASSERT_EQ(userList()->getNumItems(), 4);
+  EXPECT_STREQ(userList()->getItemText(1).text(), "-----");
+  EXPECT_TRUE(window->userMatListHoldsUnsavedChanges());
   struct stat info;
   ASSERT_EQ(lstat(filePath().c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));

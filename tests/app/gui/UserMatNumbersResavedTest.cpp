@@ -1,0 +1,79 @@
+// A user material whose file holds numbers with more figures than the
+// editor's fields show (x-y points with twelve, zone bounds, a reference
+// temperature and an R-value with seven), opened in the editor through the
+// main window, each data set shown and saved again unchanged, and OK: the
+// file is the same bytes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/app/gui/UserMatEditorSteps.h"
+#include "tests/app/gui/UserMatWindowFixture.h"
+#include "tests/usermats/EditorDataSetKinds.h"
+#include "usermats/AddMaterial.h"
+
+namespace {
+
+namespace K = EditorDataSetKinds;
+typedef DefinePropNames P;
+
+K::Kind numbersKind() {
+  K::Entry conductivity = K::table(P::THERMAL_CONDUCTIVITY, K::CELSIUS, 2,
+                                   {{"20.987654321", "50.123456789"}, {"220.5", "45.98765432"},
+                                    {"520.123", "40.01234567"}});
+  conductivity.referenceTemperature = "293.456789";
+  const K::Entry density =
+      K::fitted(P::DENSITY, EquationTypeEnums::POLYNOMINAL,
+                {{"300.123456", "600.987654", {"7.9123456789", "-2.123456789e-4"}}, {"600.987654", "900.5555", {"7.8"}}});
+  K::Entry fatigue = K::table(P::FATIGUE_S_N_CURVE, K::KELVIN, 3,
+                              {{"1000.123456", "400.123456789"}, {"1234567.891", "250.987654321"}});
+  fatigue.metaData = "0.0512345";
+  return {"Numbers kept", {conductivity, density, fatigue}, {}, {}};
+}
+
+class UserMatNumbersResaved : public UserMatHomeTest {};
+
+}  // namespace
+
+TEST_F(UserMatNumbersResaved, EachDataSetSavedAgainUnchangedLeavesTheFileAsItWas) {
+  const K::Kind kind = numbersKind();
+  const std::string file = K::fileWithTypedFigures(kind, K::make(kind, 0)).text();
+  std::ofstream(filePath(), std::ios::binary) << file;
+  window = SmallDatabase::openWindow();
+  window->onCmdMatTabButton(window->getTabButton(SmallDatabase::TAB_CARBONS),
+                            FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+  GuiTest::runEventsFor(30);
+  ASSERT_EQ(userList()->getNumItems(), 1);
+  userList()->setCurrentItem(0);
+  userList()->selectItem(0);
+
+  std::string firstX, referenceTemperature, zoneMinimum, rValue;
+  ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
+    AddMaterial* editor = static_cast<AddMaterial*>(w);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    for (int property : {P::THERMAL_CONDUCTIVITY, P::DENSITY, P::FATIGUE_S_N_CURVE}) {
+      UserMatEditorSteps::chooseProperty(editor, property);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+      if (property == P::THERMAL_CONDUCTIVITY) {
+        GuiTest::screenshotWhenAsked("user_material_numbers_resaved_editor.png");
+        firstX = editor->getDataTable()->getItemText(0, 0).text();
+        referenceTemperature = editor->getReferenceTemperatureField()->getText().text();
+      }
+      if (property == P::DENSITY) zoneMinimum = editor->getZoneMinField(0)->getText().text();
+      if (property == P::FATIGUE_S_N_CURVE) rValue = editor->getMetaDataField()->getText().text();
+      editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    }
+    ModalDriver::accept(w);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EDIT_USER_MATERIAL_DIRECT), nullptr);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+  // The fields showed the numbers rounded.
+  EXPECT_EQ(firstX, "20.99");
+  EXPECT_EQ(referenceTemperature, "293.46");
+  EXPECT_EQ(zoneMinimum, "300.12");
+  EXPECT_EQ(rValue, "5.12e-02");
+  const std::string saved = readAll(filePath());
+  EXPECT_TRUE(saved == file) << saved << "\n--- was ---\n" << file;
+}

@@ -1,0 +1,36 @@
+#include "usermats/UserMatEditorNumbers.h"
+
+#include "catalog/EquationTypeEnums.h"
+
+bool UserMatEditorNumbers::Field::keeps(const FXString& text, double* value) const {
+  if (!filled || text != shown) return false;
+  *value = stored;
+  return true;
+}
+
+void UserMatEditorNumbers::show(FXString& formField, Field& field, const FXString& text, double stored) {
+  formField = text;
+  field.filled = true;
+  field.shown = text;
+  field.stored = stored;
+}
+
+bool UserMatEditorNumbers::keepsZoneText(const UserMatForm& form, int zone) const {
+  if (form.eqnType != eqnType || eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA) return false;
+  if (zone < 0 || zone >= (int)equations.size() || zone >= UserMatForm::MAX_ZONES) return false;
+  double ignored = 0;
+  for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p)
+    if (!coefficients[zone][p].keeps(form.coefficients[zone][p], &ignored)) return false;
+  return true;
+}
+
+bool UserMatEditorNumbers::samePoints(const UserMatForm& form, const FXString& units) const {
+  return eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA && !roomTemperature && !form.roomTemperature &&
+         units == unitsText;
+}
+
+bool UserMatEditorNumbers::sameValue(const UserMatForm& form, const FXString& units) const {
+  double ignored = 0;
+  return roomTemperature && form.roomTemperature && units == unitsText && table.size() == 1 &&
+         !form.table.empty() && table[0][1].keeps(form.table[0][1], &ignored);
+}
