@@ -114,6 +114,9 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form, const UserMat
     r.message = "Unknown error (AddMaterial).";
     return r;
   }
+  // The terms a type hides (empty fields) are the loaded set's only under
+  // its own type: chosen another, an empty field is no term.
+  const bool loadedType = loaded && loaded->eqnType == form.eqnType;
   double previousMax = 0;
   for (int i = 0; i < n; ++i) {
     if (i > 0) form.zoneMin[i] = form.zoneMax[i - 1];
@@ -123,7 +126,7 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form, const UserMat
     double c[UserMatForm::NUM_COEFFICIENTS];
     bool anyNonZero = false;
     for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {
-      const Reading read = loaded && loaded->coefficients[i][p].keeps(form.coefficients[i][p], &c[p])
+      const Reading read = loadedType && loaded->coefficients[i][p].keeps(form.coefficients[i][p], &c[p])
                                ? READ
                                : readWhole(form.coefficients[i][p], &c[p]);
       if (read != READ) {

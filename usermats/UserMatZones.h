@@ -25,7 +25,8 @@ public:
   /// a room-temperature value is copied from the table into zone 1 first.
   /// A bound and a coefficient are the whole of their fields read by the
   /// checked reader, or, given what a load put into the fields (`loaded`),
-  /// the stored number of a field that still shows it.
+  /// the stored number of a field that still shows it (a coefficient's
+  /// only while the form keeps the loaded set's equation type).
   static Result getEquations(UserMatForm& form, const UserMatEditorNumbers* loaded = nullptr);
   /// The number at the start of a field, 0 when it has none.
   static double leadingNumber(const FXString& text);
