@@ -1,5 +1,6 @@
 #include "datasheet/LMPForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fxkeys.h>
@@ -20,6 +21,7 @@
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LarsonMillerCurve.h"
 #include "datasheet/LarsonMillerInputs.h"
+#include "widgets/ScreenFit.h"
 #include "dialogs/RadeVovurezod.h"
 #include "numeric/MaterialDataFormOptions.h"
 #include "notes/ConstantsForNumberDecimals.h"
@@ -151,8 +153,8 @@ void LMPForm::buildBody() {
   FXButton* close = new FXButton(buttons, "Close", nullptr, this, ID_CANCEL,
                                  style | BUTTON_DEFAULT | BUTTON_INITIAL);
 
-  FXGroupBox* inputs = new FXGroupBox(this, "Inputs", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
-  FXHorizontalFrame* row = new FXHorizontalFrame(inputs, LAYOUT_FILL_X);
+  inputsBox = new FXGroupBox(this, "Inputs", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+  FXHorizontalFrame* row = new FXHorizontalFrame(inputsBox, LAYOUT_FILL_X);
   temperatureLabel = new FXLabel(row, "Temperature (K)");
   temperatureField = new FXTextField(row, 10, this, ID_TEMPERATURE, TEXTFIELD_REAL | TEXTFIELD_NORMAL);
   clearTemperature = new FXButton(row, "X\tClear the temperature", nullptr, this, ID_CLEAR_TEMPERATURE);
@@ -211,6 +213,10 @@ void LMPForm::setData(bool showUnits, FXString savedTemperature, FXString savedT
   rebuildLabels();
   if (temperatureField->getText().empty()) clearTemperature->disable(); else clearTemperature->enable();
   if (timeField->getText().empty()) clearTime->disable(); else clearTime->enable();
+  // No narrower than its inputs (wider at a large font than its first
+  // width), so that the stress unit at their end shows where the screen
+  // has room.
+  ScreenFit::resizeWithin(this, std::max(getWidth(), inputsBox->getDefaultWidth()), getHeight());
 }
 
 void LMPForm::getData(bool* showUnits, FXString* temperature, FXString* time, int* width,

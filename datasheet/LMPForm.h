@@ -165,5 +165,6 @@ private:
   FXTextField* timeField = nullptr;
   FXButton* clearTime = nullptr;
   FXLabel* stressLabel = nullptr;
+  FXGroupBox* inputsBox = nullptr;
   FXText* results = nullptr;
 };

@@ -17,4 +17,6 @@ SolidWorksColorWindow::SolidWorksColorWindow(FXWindow* owner, FXuint startColor,
                BUTTON_NORMAL | BUTTON_INITIAL | LAYOUT_CENTER_X | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0, 120, 30);
   ChangeWidgetColors::changeWidgetColors(this, FoxCompat::fromARGB(windowColor), FoxCompat::fromARGB(widgetColor),
                                          getApp()->getShadowColor(), getApp()->getHiliteColor());
+  // A larger program font widens the hint past the first size.
+  resize(FXMAX(getWidth(), getDefaultWidth()), FXMAX(getHeight(), getDefaultHeight()));
 }

@@ -47,7 +47,12 @@ MultiMaterialsPropertyPlots::MultiMaterialsPropertyPlots(FXTopWindow* owner, UIC
   new MenuButtonWin10Style(bar, "\tUnits", unitsIcon, this, ID_UNITS);
   FXVerticalFrame* frame = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   propertiesBox = new FXGroupBox(frame, "Properties", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  FXMatrix* matrix = new FXMatrix(propertiesBox, RADIO_COLUMNS, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
+  // As large as its radios where the screen has room; on a narrower
+  // screen, or at a larger font, they scroll sideways (show).
+  propertiesScroll = new RowScrollWindow(propertiesBox, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  propertiesScroll->setAsksForContentWidth(true);
+  propertiesScroll->setAsksForContentHeight(true);
+  FXMatrix* matrix = new FXMatrix(propertiesScroll, RADIO_COLUMNS, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   for (int i = 0; i < NUM_PROPERTIES; ++i) {
     const int p = DefinePropNames::propertyOrderInUI[i];
     radios[p] = new FXRadioButton(matrix, DefinePropNames::propName(MEDIUM_NAME, p), this, ID_PROPERTY);
@@ -76,6 +81,11 @@ MultiMaterialsPropertyPlots::~MultiMaterialsPropertyPlots() {
 
 void MultiMaterialsPropertyPlots::show(FXuint placement) {
   FXDialogBox::show(placement);
+  propertiesScroll->setRowHeight(radios[DefinePropNames::propertyOrderInUI[0]]->getDefaultHeight());
+  // Wider than the screen, it is narrowed to it and the radios scroll
+  // sideways: the scroll bar below them takes a height of its own.
+  if (getWidth() > getRoot()->getWidth())
+    resize(getWidth(), getHeight() + propertiesScroll->horizontalScrollBar()->getDefaultHeight());
   ScreenFit::fit(this);
 }
 

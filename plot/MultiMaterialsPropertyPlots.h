@@ -17,6 +17,7 @@
 #include "plot/MultiMaterialsCurveCollector.h"
 #include "plot/MultiMaterialsPropertyPlotsOptions.h"
 #include "plot/PlotOptions.h"
+#include "widgets/RowScrollWindow.h"
 
 class HighLightWidgets;
 
@@ -87,5 +88,6 @@ private:
   FXIcon* unitsIcon = nullptr;
   FXRadioButton* radios[NUM_PROPERTIES] = {};
   FXGroupBox* propertiesBox = nullptr;
+  RowScrollWindow* propertiesScroll = nullptr;
   FXLabel* countLabel = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "base/TypedNumber.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/RowScrollWindow.h"
 
 namespace {
 
@@ -238,7 +239,18 @@ void SearchByTextComposition::popUpAtPointer(FXPopup* pane, bool atDialogCorner)
     x = getX();
     y = getY();
   }
-  pane->popup(nullptr, x, y);
+  // No larger than the screen: a pane taller than it scrolls down, its
+  // scroll bar beside its items, one wider sideways, the bar below them.
+  FXWindow* root = getRoot();
+  const int bar = getApp()->getScrollBarSize();
+  int width = pane->getDefaultWidth(), height = pane->getDefaultHeight();
+  if (height > root->getHeight()) width += bar;
+  if (width > root->getWidth()) {
+    width = root->getWidth();
+    height += bar;
+  }
+  height = std::min(height, root->getHeight());
+  pane->popup(nullptr, x, y, width, height);
   getApp()->runModalWhileShown(pane);
 }
 
@@ -285,7 +297,12 @@ long SearchByTextComposition::onCmdAlloyingElementTypeLeftClick(FXObject*, FXSel
   deletePanes();
   openRow = row;
   itemPane = new FXPopup(this);
-  FXMatrix* grid = new FXMatrix(itemPane, CompositionTables::itemColumns(c),
+  // As large as its items where the screen has room; on a smaller screen,
+  // or at a larger font, they scroll (popUpAtPointer).
+  RowScrollWindow* itemScroll = new RowScrollWindow(itemPane, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  itemScroll->setAsksForContentWidth(true);
+  itemScroll->setAsksForContentHeight(true);
+  FXMatrix* grid = new FXMatrix(itemScroll, CompositionTables::itemColumns(c),
                                 MATRIX_BY_COLUMNS | (c == CompositionTables::SALT ? PACK_UNIFORM_WIDTH : 0),
                                 0, 0, 0, 0, 2, 2, 2, 2, c == CompositionTables::SALT ? 0 : 2, 1);
   const int count = CompositionTables::getNumItems(c);
@@ -297,6 +314,7 @@ long SearchByTextComposition::onCmdAlloyingElementTypeLeftClick(FXObject*, FXSel
     itemRadios[i] = new FXRadioButton(grid, getButtonText(name), this, ID_ITEM_FIRST + i);
     itemRadios[i]->setCheck(i == rows[row].item ? TRUE : FALSE);
   }
+  itemScroll->setRowHeight(itemRadios[0]->getDefaultHeight() + grid->getVSpacing());
   new FXButton(itemPane, "Close", nullptr, this, ID_CLOSE_PANE, BUTTON_NORMAL | LAYOUT_CENTER_X);
   // The button leaves its own release to this handler, so it would stay drawn pressed.
   rows[row].addButton->setState(STATE_UP);

@@ -57,13 +57,13 @@ const int BUTTON_SPACING = 14;
 const int GROUP_SPACING = 2;  ///< between and inside the property groups
 const int MAX_DECIMALS = 6;
 const FXColor SPLITTER_BACK = FXRGB(200, 200, 200);
-/// The rows of property groups, and of results below the table's titles
-/// row, the window keeps in view when it opens; made shorter, it keeps one
-/// result in view, the grid of groups giving way first.
-const int PROPERTY_ROWS_AT_OPENING = 1;
+/// The rows of results below the table's titles row the window keeps in
+/// view when it opens, and the fewest it keeps when made shorter; the grid
+/// of property groups keeps a row, the conditions scrolling where the
+/// window is too low for them besides.
 const int RESULT_ROWS_AT_OPENING = 6;
-const int FEWEST_PROPERTY_ROWS = 0;
 const int FEWEST_RESULT_ROWS = 1;
+const int PROPERTY_ROWS_KEPT = 1;
 
 }  // namespace
 
@@ -167,6 +167,16 @@ int SearchReport::propertyRowPitch() const {
   return propertyGroupBoxes[0]->getDefaultHeight() + propertyMatrix->getVSpacing();
 }
 
+int SearchReport::queryPaneHeight() const {
+  // Its frame, the conditions and classes, and the grid's scroll bar where
+  // it shows, as the pane lays them out: what it needs however low a split
+  // kept elsewhere left it.
+  FXVerticalFrame* pane = static_cast<FXVerticalFrame*>(propertyScroll->getParent());
+  FXScrollBar* bar = propertyScroll->horizontalScrollBar();
+  return 2 * pane->getBorderWidth() + pane->getPadTop() + pane->getPadBottom() + pane->getVSpacing() +
+         conditionsScroll->getDefaultHeight() + (bar->shown() ? bar->getDefaultHeight() : 0);
+}
+
 void SearchReport::layout() {
   // A wheel notch or an arrow click moves the grid by rows of groups.
   propertyScroll->setRowHeight(propertyRowPitch());
@@ -183,25 +193,48 @@ void SearchReport::layout() {
   // is made shorter (the table had been left no room); a drag of the
   // splitter stays as the user left it.
   bool moved = false;
-  if (splitToCheck) moved = keepRowsInView(PROPERTY_ROWS_AT_OPENING, RESULT_ROWS_AT_OPENING);
-  else if (getHeight() < laidOutHeight) moved = keepRowsInView(FEWEST_PROPERTY_ROWS, FEWEST_RESULT_ROWS);
+  if (splitToCheck) moved = keepRowsInView(RESULT_ROWS_AT_OPENING, true);
+  else if (getHeight() < laidOutHeight) moved = keepRowsInView(FEWEST_RESULT_ROWS, false);
   splitToCheck = false;
   laidOutWidth = getWidth();
   laidOutHeight = getHeight();
   if (moved) FXDialogBox::layout();
+  if (fitConditions()) FXDialogBox::layout();
 }
 
-bool SearchReport::keepRowsInView(int propertyRows, int resultRows) {
-  const int frames = resultsTable->getParent()->getHeight() - resultsTable->getHeight();
-  const int table = frames + resultsTable->getColumnHeaderHeight() + (1 + resultRows) * tableRowHeight() +
-                    resultsTable->horizontalScrollBar()->getDefaultHeight();
-  // The upper pane keeps half the height, its conditions and classes and
-  // as many rows of groups; the table has the rest, or as much as it asks for.
-  const int query = splitter->getSplit(0) - FoxCompat::shownHeight(propertyScroll) + propertyRows * propertyRowPitch();
+bool SearchReport::keepRowsInView(int resultRows, bool opening) {
+  // The table's frame, as it lays it out: the pane may be left no room yet.
+  FXVerticalFrame* frame = static_cast<FXVerticalFrame*>(resultsTable->getParent());
+  const int frames = 2 * frame->getBorderWidth() + frame->getPadTop() + frame->getPadBottom();
+  auto table = [&](int results) {
+    return frames + resultsTable->getColumnHeaderHeight() + (1 + results) * tableRowHeight() +
+           resultsTable->horizontalScrollBar()->getDefaultHeight();
+  };
+  const int query = queryPaneHeight() + PROPERTY_ROWS_KEPT * propertyRowPitch();
   const int panes = splitter->getHeight() - splitter->getBarSize();
-  const int upper = std::max({panes / 2, query, panes - table});
-  if (splitter->getSplit(0) <= upper) return false;
+  // The upper pane keeps half the height, its conditions and classes and a
+  // row of groups; the table has the rest, or as much as it asks for.
+  int upper = std::min(splitter->getSplit(0), std::max({panes / 2, query, panes - table(resultRows)}));
+  // A split kept at another font or size that left the grid no row grows
+  // to it when the window opens.
+  if (opening) upper = std::max(upper, query);
+  // The table keeps its titles and a result: where the pane would leave it
+  // less, the conditions scroll instead (fitConditions).
+  upper = std::min(upper, std::max(query - conditionsScroll->getDefaultHeight(), panes - table(FEWEST_RESULT_ROWS)));
+  if (upper == splitter->getSplit(0)) return false;
   splitter->setSplit(0, upper);
+  return true;
+}
+
+bool SearchReport::fitConditions() {
+  const int asked = conditionsScroll->getDefaultHeight();
+  const int room = splitter->getSplit(0) - (queryPaneHeight() - asked) - PROPERTY_ROWS_KEPT * propertyRowPitch();
+  const bool scrolls = room < asked;
+  const FXuint hints = scrolls ? LAYOUT_FILL_X | LAYOUT_FIX_HEIGHT : LAYOUT_FILL_X;
+  const int height = scrolls ? std::max(room, 0) : conditionsScroll->getHeight();
+  if (conditionsScroll->getLayoutHints() == hints && conditionsScroll->getHeight() == height) return false;
+  conditionsScroll->setLayoutHints(hints);
+  if (scrolls) conditionsScroll->setHeight(height);
   return true;
 }
 

@@ -154,7 +154,7 @@ public:
   long onCmdSearchReportValues(FXObject*, FXSelector, void*);
 
   /// Lays the window out; the first time after setData, and whenever the
-  /// window is made shorter, it also keeps rows of property groups and a
+  /// window is made shorter, it also keeps a row of property groups and a
   /// results table tall enough to show a useful number of rows.
   virtual void layout();
 
@@ -245,10 +245,18 @@ private:
   void setOrderButtonIcon();
   void numberRows();
   /// Moves the split up so far as the table needs for `resultRows`, the
-  /// upper pane keeping `propertyRows` rows of groups; whether it moved.
-  bool keepRowsInView(int propertyRows, int resultRows);
+  /// upper pane keeping a row of groups (at the `opening` the split moves
+  /// down to it too), and the table never less than one result; whether it
+  /// moved.
+  bool keepRowsInView(int resultRows, bool opening);
+  /// The conditions and classes as tall as they ask, or, where the upper
+  /// pane is too low for them and a row of groups, lower and scrolling;
+  /// whether that changed.
+  bool fitConditions();
   int tableRowHeight() const;
   int propertyRowPitch() const;
+  /// The upper pane's height without its rows of property groups.
+  int queryPaneHeight() const;
   bool getSelectedTableColumn(int* column) const;
   bool anyChecked() const;
   void showTable(const std::vector<FXString>& titles, const std::vector<std::vector<FXString>>& rows,

@@ -402,7 +402,10 @@ void AddMaterial::setData(int width, int height, bool check, long lastBuiltIn, l
   errorReportAddress = address;
   formatting = format;
   plotOptions = plot;
-  ScreenFit::resizeWithin(this, std::max(width, MIN_WINDOW_SIZE), std::max(height, MIN_WINDOW_SIZE));
+  // No narrower than its row of buttons (wider at a large font than the
+  // first width), so that OK and Cancel show whole where the screen has room.
+  const int buttons = cancelButton->getParent()->getDefaultWidth();
+  ScreenFit::resizeWithin(this, std::max({width, MIN_WINDOW_SIZE, buttons}), std::max(height, MIN_WINDOW_SIZE));
   splitter->setSplit(0, splitterPosition > LOWEST_KEPT_SPLITTER ? splitterPosition : 2 * getHeight() / 3);
 }
 

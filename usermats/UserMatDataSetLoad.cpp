@@ -139,6 +139,7 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
       // that close (cal/(g-K) and Btu/(lbm-F)), the one whose text this is
       // is shown, so that saving the set again keeps what its numbers mean.
       units.chooseUnitsWriting(p, r.unitsText);
+      numbers.unitsShown = units.getUnitsString(p, nullptr, nullptr);
     }
   } else {
     if (n > UserMatForm::MAX_ZONES) {
@@ -154,12 +155,15 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
       equation.setUserMatEquationString(level.getEquation(h), form.eqnType);
       double c[UserMatForm::NUM_COEFFICIENTS] = {};
       equation.getUserMatEquationCoefficients(c, false);
-      for (int power = 0; power < UserMatForm::NUM_COEFFICIENTS; ++power)
+      for (int power = 0; power < UserMatForm::NUM_COEFFICIENTS; ++power) {
+        // A term the type has no field for (a copied Arrhenius fit in 1/T
+        // up to the fifth power, or in a second zone) shows nothing, as the
+        // window keeps such fields empty, and stays the set's term.
+        const bool shown = std::fabs(c[power]) > SMALLEST_SHOWN_COEFFICIENT &&
+                           UserMatEquationTypes::coefficientUsed(form.eqnType, h, power);
         UserMatEditorNumbers::show(form.coefficients[h][power], numbers.coefficients[h][power],
-                                   std::fabs(c[power]) > SMALLEST_SHOWN_COEFFICIENT
-                                       ? text.format("%.12le", c[power])
-                                       : FXString(),
-                                   c[power]);
+                                   shown ? text.format("%.12le", c[power]) : FXString(), c[power]);
+      }
     }
   }
   for (int f = 0; f < UserMatUnitsChoice::NUM_FAMILIES; ++f)

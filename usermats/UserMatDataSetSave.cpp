@@ -51,20 +51,26 @@ bool cellNumber(const FXString& cell, double* value) {
 }
 
 /// One data row of the x-y table: its numbers, and which of them are the
-/// stored numbers of cells left as the load filled them.
+/// stored numbers of cells left as the load filled them, of which row of
+/// the table loaded.
 struct TablePoint {
   double x = 0, y = 0;
   bool keptX = false, keptY = false;
-  bool kept() const { return keptX && keptY; }
+  int rowX = -1, rowY = -1;
+  /// Both numbers those of row `row` of the table loaded.
+  bool loadedAs(int row) const { return keptX && keptY && rowX == row && rowY == row; }
 };
 
-/// A cell's number: the stored one while it shows what the load put there,
-/// else the whole (trimmed) cell read as typed.
+/// A cell's number: the stored one while it shows what the load put there
+/// (in its row, or in the row it came from), else the whole (trimmed) cell
+/// read as typed.
 bool cellValue(const UserMatEditorNumbers& loaded, const UserMatForm& form, size_t row, int column,
-               double* value, bool* kept) {
+               double* value, bool* kept, int* loadedRow) {
+  *loadedRow = loaded.loadedRowShowing(row, column, form.table[row][column]);
   // A stored number the file's reader would refuse is no number to keep.
-  *kept = row < loaded.table.size() && loaded.table[row][column].keeps(form.table[row][column], value) &&
-          std::isfinite(*value);
+  if (*loadedRow >= 0 && !std::isfinite(loaded.table[(size_t)*loadedRow][column].stored)) *loadedRow = -1;
+  *kept = *loadedRow >= 0;
+  if (*kept) *value = loaded.table[(size_t)*loadedRow][column].stored;
   return *kept || cellNumber(FXString(form.table[row][column]).trim(), value);
 }
 
@@ -262,8 +268,8 @@ bool readTable(const UserMatForm& form, const UserMatEditorNumbers& loaded, std:
       break;
     }
     TablePoint point;
-    if (x.empty() || y.empty() || !cellValue(loaded, form, r, 0, &point.x, &point.keptX) ||
-        !cellValue(loaded, form, r, 1, &point.y, &point.keptY)) {
+    if (x.empty() || y.empty() || !cellValue(loaded, form, r, 0, &point.x, &point.keptX, &point.rowX) ||
+        !cellValue(loaded, form, r, 1, &point.y, &point.keptY, &point.rowY)) {
       error = true;
       m = r;
       break;
@@ -284,6 +290,13 @@ bool readTable(const UserMatForm& form, const UserMatEditorNumbers& loaded, std:
       return false;
     }
   return true;
+}
+
+/// Whether the table still shows a number of the set loaded.
+bool anyKept(const std::vector<TablePoint>& points) {
+  for (const TablePoint& point : points)
+    if (point.keptX || point.keptY) return true;
+  return false;
 }
 
 /// Below absolute zero on the scale of the temperature box.
@@ -382,6 +395,13 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
       refusal.changed = true;
       return refusal;
     }
+    // The nearest units, as the load chose them for a text of factors no
+    // unit has, still chosen with numbers of the set: its text stands.
+    if (anyKept(points) && loaded.keepsUnitsText(r.unitsText) && loaded.unitsText != r.unitsText) {
+      r.unitsText = loaded.unitsText;
+      // A value typed is in the units of that text, as the load showed it.
+      valueFactor = singleValueFactor(p, r.unitsText);
+    }
     if (form.roomTemperature) {
       UserMatZones::Result zones = UserMatZones::getEquations(form, &loaded);
       if (!zones.ok) return zoneRefusal(zones);
@@ -399,7 +419,10 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
       // segment texts and bounds as stored.
       const bool samePoints = loaded.samePoints(form, r.unitsText);
       const int storedN = samePoints ? (int)loaded.equations.size() : 0;
-      const auto boundKept = [&](int row) { return samePoints && row <= storedN && points[row].keptX; };
+      // A point's stored bound, wherever the row commands moved its row.
+      const auto boundOf = [&](const TablePoint& point, double computed) {
+        return samePoints && point.keptX && point.rowX <= storedN ? loaded.bounds[(size_t)point.rowX] : computed;
+      };
       bounds.resize(m);
       for (int j = 0; j + 1 < m; ++j) {
         const TablePoint& from = points[j];
@@ -431,12 +454,13 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
         FormattedEquation::getUserMatXYTableValues(p, r.unitsText, from.x, from.y, to.x, to.y, &a, &b, &x1, &x2,
                                                    false, nullptr, nullptr);
         const bool last = j + 2 == m;
-        const bool segmentKept = samePoints && j < storedN && (j + 1 == storedN) == last && from.kept() && to.kept();
+        const bool segmentKept =
+            samePoints && j < storedN && (j + 1 == storedN) == last && from.loadedAs(j) && to.loadedAs(j + 1);
         equations.push_back(segmentKept ? loaded.equations[j]
                                         : segmentText(last, from.x, from.y, to.x, to.y, a, b,
                                                       segmentDecimals(from, to, last)));
-        bounds[j] = boundKept(j) ? loaded.bounds[j] : x1;
-        if (last) bounds[j + 1] = boundKept(j + 1) ? loaded.bounds[j + 1] : x2;
+        bounds[j] = boundOf(from, x1);
+        if (last) bounds[j + 1] = boundOf(to, x2);
       }
       n = m - 1;
     }

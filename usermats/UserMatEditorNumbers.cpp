@@ -1,11 +1,24 @@
 #include "usermats/UserMatEditorNumbers.h"
 
 #include "catalog/EquationTypeEnums.h"
+#include "usermats/ReadWriteUserMats.h"
 
 bool UserMatEditorNumbers::Field::keeps(const FXString& text, double* value) const {
   if (!filled || text != shown) return false;
   *value = stored;
   return true;
+}
+
+int UserMatEditorNumbers::loadedRowShowing(size_t row, int column, const FXString& text) const {
+  double ignored = 0;
+  if (row < table.size() && table[row][column].keeps(text, &ignored)) return (int)row;
+  int found = -1;
+  for (size_t r = 0; r < table.size(); ++r) {
+    if (!table[r][column].keeps(text, &ignored)) continue;
+    if (found >= 0 && table[(size_t)found][column].stored != table[r][column].stored) return -1;
+    if (found < 0) found = (int)r;
+  }
+  return found;
 }
 
 void UserMatEditorNumbers::show(FXString& formField, Field& field, const FXString& text, double stored) {
@@ -33,4 +46,9 @@ bool UserMatEditorNumbers::sameValue(const UserMatForm& form, const FXString& un
   double ignored = 0;
   return roomTemperature && form.roomTemperature && units == unitsText && table.size() == 1 &&
          !form.table.empty() && table[0][1].keeps(form.table[0][1], &ignored);
+}
+
+bool UserMatEditorNumbers::keepsUnitsText(const FXString& chosen) const {
+  return eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA && !unitsShown.empty() && chosen == unitsShown &&
+         !unitsText.contains(ReadWriteUserMats::UNASSIGNED_UNITS.text());
 }

@@ -31,9 +31,17 @@ struct UserMatEditorNumbers {
   int eqnType = UserMatForm::NO_EQUATION_TYPE;
   bool roomTemperature = false;
   FXString unitsText;
+  /// The units text of the units the load chose from it (empty when it
+  /// found none): the same text, unless no unit has its factors exactly.
+  FXString unitsShown;
   std::vector<FXString> equations;  ///< its zone or segment texts
   std::vector<double> bounds;
   double value = 0;  ///< a room-temperature value, in stored units
+
+  /// The row of the loaded table whose cell in `column` showed `text`: `row`
+  /// itself where it did, else the one row that did (the table's row
+  /// commands move rows); -1 where none did, or rows of other numbers did.
+  int loadedRowShowing(size_t row, int column, const FXString& text) const;
 
   /// Puts a stored number into a form field as text, and notes both.
   static void show(FXString& formField, Field& field, const FXString& text, double stored);
@@ -41,6 +49,11 @@ struct UserMatEditorNumbers {
   /// Whether zone h still shows every coefficient of the stored zone text
   /// of an equation of the form's type: that text stands then, as written.
   bool keepsZoneText(const UserMatForm& form, int zone) const;
+  /// Whether the units chosen (their text `chosen`) are still those the
+  /// load chose, from a units text of factors no unit has exactly (one
+  /// another program wrote): that text then stands for them, so that the
+  /// numbers of the set keep their meaning.  Never a text the reader made up.
+  bool keepsUnitsText(const FXString& chosen) const;
   /// Whether the form holds x-y points of a stored x-y table in the same units.
   bool samePoints(const UserMatForm& form, const FXString& units) const;
   /// Whether the form holds the stored room-temperature value in the same units.

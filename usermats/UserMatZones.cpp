@@ -133,6 +133,9 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form, const UserMat
     r.message = "Unknown error (AddMaterial).";
     return r;
   }
+  // The terms a type hides (empty fields) are the loaded set's only under
+  // its own type: chosen another, an empty field is no term.
+  const bool loadedType = loaded && loaded->eqnType == form.eqnType;
   double previousMax = 0;
   for (int i = 0; i < n; ++i) {
     if (i > 0) form.zoneMin[i] = form.zoneMax[i - 1];
@@ -144,7 +147,7 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form, const UserMat
     // A zone left as loaded may hold none but zeros: the reader took it so.
     bool asLoaded = zoneLoaded(form, loaded, i);
     for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {
-      const UserMatEditorNumbers::Field* field = loadedCoefficient(form, loaded, i, p);
+      const UserMatEditorNumbers::Field* field = loadedType ? loadedCoefficient(form, loaded, i, p) : nullptr;
       // A stored number the file's reader would refuse is no number to keep.
       const bool kept = field && field->keeps(form.coefficients[i][p], &c[p]) && std::isfinite(c[p]);
       asLoaded = asLoaded && (kept || (!(field && field->filled) && FXString(form.coefficients[i][p]).trim().empty()));

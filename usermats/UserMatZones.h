@@ -25,9 +25,10 @@ public:
   /// a room-temperature value is copied from the table into zone 1 first.
   /// A bound and a coefficient are the whole of their fields read by the
   /// checked reader, or, given what a load put into the fields (`loaded`),
-  /// the stored number of a field that still shows it; the ranges and the
-  /// non-zero coefficient apply to numbers typed, not to stored ones left
-  /// as loaded.
+  /// the stored number of a field that still shows it (a coefficient's
+  /// only while the form keeps the loaded set's equation type); the ranges
+  /// and the non-zero coefficient apply to numbers typed, not to stored
+  /// ones left as loaded.
   static Result getEquations(UserMatForm& form, const UserMatEditorNumbers* loaded = nullptr);
   /// The number at the start of a field, 0 when it has none.
   static double leadingNumber(const FXString& text);

@@ -5,6 +5,7 @@
 
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ServerWheel.h"
 
 namespace ScreenReach {
 
@@ -297,7 +298,32 @@ FXButton* buttonOf(FXWindow* tree, const char* text) {
   return nullptr;
 }
 
+bool wheelIntoView(FXScrollWindow* scroll, FXWindow* control) {
+  const int MOST_NOTCHES = 50, NOTCH_WAIT_MS = 2000;
+  for (int notch = 0; notch < MOST_NOTCHES && !showsWhole(control); ++notch) {
+    const FXint x = scroll->getXPosition(), y = scroll->getYPosition();
+    if (!ServerWheel::turnOver(scroll, true)) break;
+    const bool moved = GuiTest::runUntilMappedAndIdle(
+        scroll->getShell(), [&] { return scroll->getXPosition() != x || scroll->getYPosition() != y; }, NOTCH_WAIT_MS);
+    if (!moved) break;
+  }
+  return showsWhole(control);
+}
+
 std::string placeOf(FXWindow* window) { return str(onRoot(window)); }
+
+ProgramFont::ProgramFont(int points) {
+  FXApp* app = GuiTest::app();
+  before = app->getNormalFont();
+  font = new FXFont(app, "DejaVu Sans", (FXuint)points);
+  font->create();
+  app->setNormalFont(font);
+}
+
+ProgramFont::~ProgramFont() {
+  GuiTest::app()->setNormalFont(before);
+  delete font;
+}
 
 void OnALaptopScreen::SetUp() {
   ASSERT_TRUE(GuiTest::screenIs(1366, 768)) << "run with VORU_TEST_SCREEN=1366x768x24 (see tests/CMakeLists.txt)";

@@ -46,6 +46,11 @@ extern const char* const CLOSING_BUTTONS[];
 /// its tip, is `text`; null when there is none.
 FXButton* buttonOf(FXWindow* tree, const char* text);
 
+/// Turns the wheel towards the user over `scroll` (through the display
+/// server) until `control` in it shows whole, so long as each notch moves
+/// it; whether the control then shows whole.
+bool wheelIntoView(FXScrollWindow* scroll, FXWindow* control);
+
 /// "x,y wxh" of a window on the screen, for messages.
 std::string placeOf(FXWindow* window);
 
@@ -57,6 +62,21 @@ protected:
   void SetUp() override;
   void TearDown() override;
   FXMainWindow* owner = nullptr;
+};
+
+/// The program's font at `points` (as a user may choose it in the font
+/// dialog) for the windows built while it lives, which it outlives; the one
+/// before after it.
+class ProgramFont {
+public:
+  explicit ProgramFont(int points);
+  ~ProgramFont();
+  ProgramFont(const ProgramFont&) = delete;
+  ProgramFont& operator=(const ProgramFont&) = delete;
+
+private:
+  FXFont* before = nullptr;
+  FXFont* font = nullptr;
 };
 
 /// What became of a modal window expected by expectFitsAndCloses.

@@ -15,6 +15,8 @@
 #include "tests/usermats/EditorDataSetKinds.h"
 #include "tests/usermats/UserMatEditorSession.h"
 #include "usermats/UserMatCopy.h"
+#include "usermats/UserMatEquationTypes.h"
+#include "usermats/UserMatTableRows.h"
 
 namespace {
 
@@ -316,24 +318,117 @@ TEST(NumbersThroughSaves, AChangedFieldTakesTheNumberTypedAndTheOthersKeepTheirs
   EXPECT_GT(changes, 60);
 }
 
+namespace {
+
+/// The user materials' copy of a built-in material of one fitted set of two zones.
+Material copiedBuiltIn(const char* name, int property, int phase, const char* phaseName, double refT, int type,
+                       const double x[3], const FXString equations[2]) {
+  Material builtIn;
+  builtIn.setFullName(name);
+  builtIn.setFullNamePlainText(name);
+  builtIn.setData(property, phase, phaseName, "", "a reference", refT, 2, (E::EquationFitTypes)type, x, equations,
+                  "948 976");
+  Material copy;
+  EXPECT_TRUE(UserMatCopy::makeCopy(builtIn, false, &copy));
+  return copy;
+}
+
+}  // namespace
+
 // A built-in material's equations are written in its own form, with more
 // figures than the editor's fields show (fifteen here) and bounds with more
 // decimals: a copy's fitted set saved again unchanged keeps them as written.
 TEST(NumbersThroughSaves, AnUnchangedFittedSetOfACopiedBuiltInKeepsItsEquationsAsWritten) {
-  Material builtIn;
-  builtIn.setFullName("Ti - 6 Al - 4 V");
-  builtIn.setFullNamePlainText("Ti - 6 Al - 4 V");
   const double x[3] = {4.123456789, 340.987654321, 1263.5};
   const FXString equations[2] = {"1.18662608212345E-03x - 1.89373376612345E-03",
                                  "1.4375E-04x + 6.44375E-03"};
-  builtIn.setData(P::THERMAL_CONDUCTIVITY, 0, "solid", "", "a reference", 296.4875, 2, E::POLYNOMINAL, x, equations,
-                  "948 976");
-  Material copy;
-  ASSERT_TRUE(UserMatCopy::makeCopy(builtIn, false, &copy));
+  const Material copy =
+      copiedBuiltIn("Ti - 6 Al - 4 V", P::THERMAL_CONDUCTIVITY, 0, "solid", 296.4875, E::POLYNOMINAL, x, equations);
   Session s = editorOn(copy);
   ASSERT_TRUE(s.resave(s.at(P::THERMAL_CONDUCTIVITY, 0, -1)).stored);
   EXPECT_EQ(numbersOf(s.material), numbersOf(copy));
 }
+
+// A built-in's Arrhenius fit may run in 1/T up to the fifth power and over
+// more zones than the first (the liquid viscosities of neon and nitrogen),
+// where the window gives C0 and C1 of the first zone alone a field and keeps
+// the others empty.  A copy's set saved again so keeps every term, a changed
+// C0 changes C0 alone, and another equation type chosen takes none of the
+// hidden terms along.
+TEST(NumbersThroughSaves, TermsTheEquationTypeGivesNoFieldStayTheSets) {
+  const double x[3] = {25, 38.9, 44.15};
+  const FXString equations[2] = {"5.64504425E+04x3 - 6.26316658E+03x2 + 3.07873460E+02x - 1.46379784E+01",
+                                 "1.90848040E+06x3 - 1.65488943E+05x2 + 4.85355808E+03x - 5.77327107E+01"};
+  const Material copy =
+      copiedBuiltIn("Neon", P::VISCOSITY, 1, "liquid", 0, E::POLYNOMINAL_FIT_OF_ARRHENIUS, x, equations);
+  const FieldNumbers stored = fieldNumbersOf(copy, editorOn(copy).at(P::VISCOSITY, 1, -1));
+  ASSERT_EQ(stored.at("C1.3"), 5.64504425E+04);
+  // The data set loaded as the window shows it: the fields the type does
+  // not use empty.
+  const auto loadedInTheWindow = [&](Session& s, const UserMatSelection& at) {
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    for (int z = 0; z < UserMatForm::MAX_ZONES; ++z)
+      for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p)
+        if (!UserMatEquationTypes::coefficientUsed(s.form.eqnType, z, p)) s.form.coefficients[z][p] = FXString();
+  };
+  const auto save = [](Session& s, const UserMatSelection& at) {
+    return UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7);
+  };
+  {
+    SCOPED_TRACE("unchanged");
+    Session s = editorOn(copy);
+    const UserMatSelection at = s.at(P::VISCOSITY, 1, -1);
+    loadedInTheWindow(s, at);
+    const UserMatDataSet::SaveResult r = save(s, at);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    EXPECT_EQ(numbersOf(s.material), numbersOf(copy));
+  }
+  {
+    SCOPED_TRACE("C0 changed");
+    Session s = editorOn(copy);
+    const UserMatSelection at = s.at(P::VISCOSITY, 1, -1);
+    loadedInTheWindow(s, at);
+    s.form.coefficients[0][0] = "-14.5";
+    const UserMatDataSet::SaveResult r = save(s, at);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    FieldNumbers expected = stored;
+    expected["C1.0"] = -14.5;
+    EXPECT_EQ(fieldNumbersOf(s.material, at), expected);
+  }
+  {
+    SCOPED_TRACE("a polynomial instead, of one zone");
+    Session s = editorOn(copy);
+    const UserMatSelection at = s.at(P::VISCOSITY, 1, -1);
+    loadedInTheWindow(s, at);
+    s.form.eqnType = E::POLYNOMINAL;
+    s.form.zoneCount = "1";
+    const UserMatDataSet::SaveResult r = save(s, at);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    const FieldNumbers now = fieldNumbersOf(s.material, at);
+    EXPECT_EQ(now.at("C1.0"), stored.at("C1.0"));
+    EXPECT_EQ(now.at("C1.1"), stored.at("C1.1"));
+    for (const char* hidden : {"C1.2", "C1.3"}) EXPECT_EQ(now.at(hidden), 0) << hidden;
+  }
+}
+
+namespace {
+
+// A file another program wrote, whose units texts hold factors no unit of
+// the editor has exactly: psi as 145.04 per MPa (the editor's 145.0377...),
+// lbm/in^3 as 0.0361 per g/cm^3.
+const char* const FILE_OF_ROUNDED_FACTORS =
+    "version 9 95\n\"##############################\"\n\"Rounded factors\"\n1\n\"\"\n\"not used\"\n\"YSS DEN\"\n"
+    "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"YSS\"\n1\n0 -1 \"solid\"  \"\"\n\"a reference\"\n\"\"\n0\n5\n0\n293.15\n"
+    "\"T_K 145.04\"\n2\n300.123456789, 50012.3456789\n400, 45000\n500, 40000\n"
+    "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"DEN\"\n1\n0 -1 \"solid\"  \"\"\n\"a reference\"\n\"\"\n0\n5\n1\n293.15\n"
+    "\"T_K 0.0361\"\n1\n0.283456789\n"
+    "\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+
+FXString unitsTextAt(const Material& m, int property) {
+  return m.getProperty(property)->getPhase(0)->getUserMatUnitsStr();
+}
+
+}  // namespace
 
 namespace {
 
@@ -439,5 +534,91 @@ TEST(NumbersThroughSaves, UnitsChosenAnewOrAssignedByTheReaderAreSavedAsTheEdito
     EXPECT_STREQ(saved.unitsText.text(), "T_K 1.000000000e+00");
     const UserMatFileFixtures::ReadResult back = UserMatFileFixtures::read(fileOf(s.material), INDEX);
     EXPECT_TRUE(back.ok && !back.unitsMissing) << back.problems.text();
+  }
+}
+
+// Loaded, such a set shows the nearest unit (psi, lbm/in^3); saved again
+// with those units it keeps its units text, and so every value it gives,
+// a table point changed too; another unit chosen writes that unit's text.
+TEST(NumbersThroughSaves, AUnitsTextOfFactorsNoUnitHasStandsWhileItsUnitsStayChosen) {
+  const UserMatFileFixtures::ReadResult file = UserMatFileFixtures::read(FILE_OF_ROUNDED_FACTORS, INDEX);
+  ASSERT_TRUE(file.ok && !file.unitsMissing && file.materials.no() == 1) << file.problems.text();
+  const Material back = file.materials[0];
+  for (int property : {P::YIELD_STRENGTH, P::DENSITY}) {
+    SCOPED_TRACE(property);
+    Session s = editorOn(back);
+    const UserMatSelection at = s.at(property, 0, -1);
+    ASSERT_TRUE(s.resave(at).stored);
+    EXPECT_EQ(numbersOf(s.material), numbersOf(back));
+  }
+  {
+    SCOPED_TRACE("a point changed");
+    Session s = editorOn(back);
+    const UserMatSelection at = s.at(P::YIELD_STRENGTH, 0, -1);
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    EXPECT_EQ(s.units.shownItem(UserMatUnitsChoice::STRESS), 5);  // psi
+    s.form.table[2][1] = "39000";
+    ASSERT_TRUE(UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7).stored);
+    EXPECT_STREQ(unitsTextAt(s.material, P::YIELD_STRENGTH).text(), "T_K 145.04");
+    // The segment changed gives 39000 in the file's units: midway, 42000 of them.
+    const BlockOfData* d = s.material.getProperty(P::YIELD_STRENGTH)->getPhase(0)->getDataSet();
+    FormattedEquation segment;
+    segment.setUserMatEquationString(d->getEquation(1), E::X_Y_PAIR_USER_DATA);
+    double c[7] = {0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(segment.getUserMatEquationCoefficients(c, false));
+    EXPECT_EQ(c[4], 39000);
+    // (the segment's line printed with nine figures; psi would be 0.004 off)
+    EXPECT_NEAR(c[1] * 450 + c[0], 42000 / 145.04, 1e-5);
+    EXPECT_STREQ(d->getEquation(0).text(), back.getProperty(P::YIELD_STRENGTH)->getPhase(0)->getDataSet()->getEquation(0).text());
+  }
+  {
+    SCOPED_TRACE("MPa chosen");
+    Session s = editorOn(back);
+    const UserMatSelection at = s.at(P::YIELD_STRENGTH, 0, -1);
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    s.units.choose(UserMatUnitsChoice::STRESS, 4);
+    ASSERT_TRUE(UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7).stored);
+    EXPECT_STREQ(unitsTextAt(s.material, P::YIELD_STRENGTH).text(), "T_K 1.000000000e+00");
+  }
+}
+
+// The table's row commands move rows: a point deleted, or a row inserted and
+// a point typed into it, leaves every other point its stored numbers, not
+// the seven figures its cells show.
+TEST(NumbersThroughSaves, PointsTheRowCommandsMoveKeepTheirNumbers) {
+  const Kind k = kind("x-y of four points", K::table(P::DENSITY, K::CELSIUS, 0,
+                                                     {{"20.123456789", "7.81234567891"}, {"120.987654321", "7.7543210987"},
+                                                      {"220.55555", "7.6123456789"}, {"320.111111111", "7.51234567891"}}));
+  const Material back = fromTwelveFigures(k, K::make(k, INDEX));
+  const UserMatSelection at = K::placeOf(k.entries[0]);
+  const FieldNumbers stored = fieldNumbersOf(back, at);
+  struct Command {
+    const char* what;
+    void (*apply)(UserMatForm&);
+    std::vector<const char*> left;  ///< the stored points left, in order
+  };
+  const Command commands[] = {
+      {"the second point deleted", [](UserMatForm& f) { UserMatTableRows(f.table).remove(1); }, {"1", "3", "4"}},
+      {"a row inserted above the second and typed",
+       [](UserMatForm& f) {
+         UserMatTableRows(f.table).insert(1, false);
+         f.table[1] = {"70", "7.8"};
+       },
+       {"1", nullptr, "2", "3", "4"}},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.what);
+    Session s = editorOn(back);
+    UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+    c.apply(s.form);
+    const UserMatDataSet::SaveResult r = UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7);
+    ASSERT_TRUE(r.stored) << r.message.text();
+    const FieldNumbers now = fieldNumbersOf(s.material, at);
+    for (size_t i = 0; i < c.left.size(); ++i) {
+      if (!c.left[i]) continue;
+      const std::string row = std::to_string(i + 1);
+      EXPECT_EQ(now.at("x" + row), stored.at(std::string("x") + c.left[i])) << row;
+      EXPECT_EQ(now.at("y" + row), stored.at(std::string("y") + c.left[i])) << row;
+    }
   }
 }

@@ -4,6 +4,7 @@
 // control, and its closing button shows and closes it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -25,6 +26,8 @@ protected:
     ASSERT_TRUE(GuiTest::screenIs(1366, 768)) << "run with VORU_TEST_SCREEN=1366x768x24 (see tests/CMakeLists.txt)";
     owner->position(0, 0, 1266, 668);  // the main window's place on this screen
   }
+  /// The Larson-Miller form of a master curve, as the data sheet opens it.
+  void openLarsonMillerForm(const char* picture);
 };
 
 }  // namespace
@@ -62,7 +65,18 @@ TEST_F(Screen1366x768, IterationDialogFitsTheScreen) {
   }
 }
 
+// At a 12-point program font the form's inputs were wider than its 800
+// pixels: the stress unit at their end stood past the window's edge.  It
+// opens as wide as its inputs, within the screen.
 TEST_F(Screen1366x768, LarsonMillerFormFitsTheScreen) {
+  for (int points : {0, 12}) {
+    SCOPED_TRACE(points);
+    std::unique_ptr<ScreenReach::ProgramFont> font(points ? new ScreenReach::ProgramFont(points) : nullptr);
+    openLarsonMillerForm(points ? "larson_miller_12pt_1366x768.png" : "larson_miller_1366x768.png");
+  }
+}
+
+void Screen1366x768::openLarsonMillerForm(const char* picture) {
   Material creep;
   const double x[3] = {15.0, 20.0, 25.0};
   const FXString eq[2] = {"-1.0E-01x + 5.0E+00", "-7.5E-02x + 4.5E+00"};
@@ -74,6 +88,5 @@ TEST_F(Screen1366x768, LarsonMillerFormFitsTheScreen) {
   PlotOptions plot;
   form.setData(true, "873.15", "1000", false, false, false, O::DATA_FORMAT, "/tmp", 0, 0, 0, 0, 0, false, 0, 600, 800,
                "", false, "", "", true, &plot, &iteration, &units);
-  ScreenReach::opensFitsAndCloses("LMPForm", "Close", "larson_miller_1366x768.png",
-                                  [&] { form.execute(PLACEMENT_OWNER); });
+  ScreenReach::opensFitsAndCloses("LMPForm", "Close", picture, [&] { form.execute(PLACEMENT_OWNER); });
 }

@@ -84,3 +84,12 @@ TEST_F(Screen1366x768, PromptsFitTheScreen) {
   ScreenReach::opensFitsAndCloses("SolidWorksColorWindow", "Close", "solidworks_colour_1366x768.png",
                                   [&] { colour.execute(PLACEMENT_OWNER); });
 }
+
+// At a 12-point program font the colour window's hint was wider than the
+// window's first 300 pixels and was cut at both ends.
+TEST_F(Screen1366x768, ColourWindowAtALargeFontShowsItsHintWhole) {
+  ScreenReach::ProgramFont large(12);
+  SolidWorksColorWindow colour(owner, 0xffff00ff, 0xffece9d8, 0xffffffff);
+  ScreenReach::opensFitsAndCloses("SolidWorksColorWindow", "Close", "solidworks_colour_12pt_1366x768.png",
+                                  [&] { colour.execute(PLACEMENT_OWNER); });
+}

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "catalog/DefinePropNames.h"
 #include "plot/MultiMaterialsPropertyPlots.h"
 #include "plot/MultiPlotWindow.h"
 #include "plot/PlotTestCurves.h"
@@ -14,6 +15,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ScreenReachSupport.h"
+#include "support/ServerWheel.h"
 
 using PlotTest::samplePoints;
 
@@ -37,15 +39,27 @@ FXArray<PlotData> materialCurves(int count) {
   return c;
 }
 
-Material withConductivity(long id, const char* name) {
+Material withConductivity(long id, const char* name, int secondProperty = -1) {
   const double range[2] = {300, 900};
   const FXString eq[1] = {"420 - 0.05*x"};
   Material m;
   m.setUniqueID(id);
   m.setDisplayName(name);
-  m.setData(THERMAL_CONDUCTIVITY, 0, "solid", "", "", Composition(), 293.15, 1, EquationTypeEnums::POLYNOMINAL, range,
-            eq, 0, "948");
+  for (int p : {THERMAL_CONDUCTIVITY, secondProperty})
+    if (p >= 0)
+      m.setData(p, 0, "solid", "", "", Composition(), 293.15, 1, EquationTypeEnums::POLYNOMINAL, range, eq, 0, "948");
   return m;
+}
+
+// The first shown radio of the window's tree whose text begins with `text`.
+FXRadioButton* radioOf(FXWindow* tree, const FXString& text) {
+  for (FXWindow* c = tree->getFirst(); c; c = c->getNext()) {
+    if (!c->shown()) continue;
+    if (c->isMemberOf(FXMETACLASS(FXRadioButton)) && static_cast<FXRadioButton*>(c)->getText().find(text) == 0)
+      return static_cast<FXRadioButton*>(c);
+    if (FXRadioButton* found = radioOf(c, text)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -95,4 +109,40 @@ TEST_F(Screen1366x768, MultiPlotDialogFitsTheScreen) {
   dialog.setData(set, false, false, false, false, &units, &record, PlotOptions(), IterationOptions(), &form, 100);
   ScreenReach::opensFitsAndCloses("MultiMaterialsPropertyPlots", "Close", "multi_plot_dialog_1366x768.png",
                                   [&] { dialog.execute(PLACEMENT_OWNER); });
+}
+
+// At a 12-point program font the dialog's five columns of properties were
+// wider than the screen: narrowed to it, the last column stood past its
+// edge.  They scroll sideways under the wheel, and a property of that
+// column is chosen with a click.
+TEST_F(Screen1366x768, MultiPlotDialogAtALargeFontScrollsToEveryProperty) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  ScreenReach::ProgramFont large(12);
+  // The first property of the last column of five.
+  const int lastColumn = DefinePropNames::propertyOrderInUI[4];
+  FXArray<Material> set;
+  set.append(withConductivity(1, "Copper", lastColumn));
+  set.append(withConductivity(2, "Silver", lastColumn));
+  MaterialDataFormOptions form;
+  form.iMaterialProperty = THERMAL_CONDUCTIVITY;
+  MultiMaterialsPropertyPlots dialog(owner, THEME, ProgramOSTypes::THIS_PLATFORM, "");
+  MultiMaterialsPropertyPlotsOptions record;
+  UnitOptions units;
+  dialog.setData(set, false, false, false, false, &units, &record, PlotOptions(), IterationOptions(), &form, 100);
+  bool shown = false;
+  ScreenReach::opensFitsAndCloses(
+      "MultiMaterialsPropertyPlots", "Close", "multi_plot_dialog_12pt_1366x768.png",
+      [&] { dialog.execute(PLACEMENT_OWNER); },
+      [&](FXTopWindow* w) {
+        FXRadioButton* radio = radioOf(w, DefinePropNames::propName(4, lastColumn));
+        ASSERT_NE(radio, nullptr);
+        EXPECT_FALSE(radio->getCheck());
+        EXPECT_FALSE(ScreenReach::showsWhole(radio));
+        shown = ScreenReach::wheelIntoView(static_cast<FXScrollWindow*>(radio->getParent()->getParent()), radio);
+        GuiTest::screenshotWhenAsked("multi_plot_dialog_12pt_1366x768_scrolled.png");
+        if (shown) GuiTest::clickPointer(radio, radio->getWidth() / 2, radio->getHeight() / 2);
+        GuiTest::runEventsFor(50);
+      });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(form.iMaterialProperty, lastColumn);
 }

@@ -3,6 +3,7 @@
 // scrolls to every control, and its closing button shows and closes it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ScreenReachSupport.h"
+#include "support/ServerWheel.h"
 
 namespace {
 
@@ -46,6 +48,58 @@ void setSearchData(SearchByTextComposition& d) {
   const FXString lists[2] = {"Iron", "Nickel"};
   d.setData(MaterialStandardsEnums::SEARCH_DISPLAY_NAME, true, "", "", false, true, false, 0, 0, exclude, true, false,
             false, false, lists, 2, false, 0);
+}
+
+// The composition search's radio of the salts.
+int saltsBase() {
+  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
+    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == CompositionTables::SALTS_STR) return b;
+  return -1;
+}
+
+// The item of a composition row's pane at `index`, in the order the pane
+// lays its items out.
+FXRadioButton* itemRadio(FXWindow* pane, int index) {
+  for (FXWindow* c = pane->getFirst(); c; c = c->getNext()) {
+    if (c->isMemberOf(FXMETACLASS(FXMatrix))) {
+      FXWindow* item = c->childAtIndex(index);
+      return item && item->isMemberOf(FXMETACLASS(FXRadioButton)) ? static_cast<FXRadioButton*>(item) : nullptr;
+    }
+    if (FXRadioButton* found = itemRadio(c, index)) return found;
+  }
+  return nullptr;
+}
+
+// A composition search on its salts, whose first row's pane of items is
+// opened with a click; `whileOpen` sees the pane drawn and gives the item to
+// click there (null: its Close button).  The text the row's button then
+// shows goes to *chosen; whether the pane came up.
+bool onTheSaltPane(FXTopWindow* owner, const std::function<FXWindow*(FXPopup*)>& whileOpen,
+                   FXString* chosen = nullptr) {
+  SearchByTextComposition d(owner, 0, COLORS);
+  setSearchData(d);
+  const int salts = saltsBase();
+  if (salts < 0) return false;
+  bool came = false;
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
+    FXRadioButton* base = d.getBaseButton(salts);
+    GuiTest::clickPointer(base, base->getWidth() / 2, base->getHeight() / 2);
+    GuiTest::runLater(100, [&]() {
+      FXPopup* pane = d.getItemPane();
+      if (!pane) return;
+      came = GuiTest::runUntilMappedAndIdle(pane);
+      FXWindow* click = whileOpen(pane);
+      // An item that does not show leaves the pane to its Close button.
+      if (!click || !ScreenReach::showsWhole(click)) click = ScreenReach::buttonOf(pane, "Close");
+      if (click) GuiTest::clickPointer(click, click->getWidth() / 2, click->getHeight() / 2);
+    });
+    FXButton* addition = d.getAdditionButton(0);
+    GuiTest::clickPointer(addition, addition->getWidth() / 2, addition->getHeight() / 2);
+    if (chosen) *chosen = addition->getText();
+    ModalDriver::cancel(&d);
+  });
+  d.execute(PLACEMENT_OWNER);
+  return came;
 }
 
 // Whole rows of property groups, and rows of results below the table's
@@ -91,6 +145,34 @@ TEST_F(Screen1366x768, SearchReportFitsTheScreenWithItsPropertiesAndTable) {
       });
 }
 
+// At a 12-point program font the conditions and classes alone took nearly
+// all of the upper pane: opened afresh the window gave its table no result
+// row, and at a split kept at the usual font it gave the grid of groups no
+// room at all.  It keeps a row of groups and a result, the conditions
+// scrolling, every control within reach.
+TEST_F(Screen1366x768, SearchReportAtALargeFontKeepsARowOfGroupsAndAResult) {
+  ScreenReach::ProgramFont large(12);
+  const struct {
+    int keptSplit;
+    const char* picture;
+  } openings[] = {{0, "search_report_12pt_1366x768.png"}, {311, "search_report_12pt_kept_split_1366x768.png"}};
+  for (const auto& o : openings) {
+    SCOPED_TRACE(o.picture);
+    SearchReportRecords records;
+    records.options.searchReportSplitter = o.keptSplit;
+    FXArray<Material> materials = someMaterials(3);
+    SearchReport window(owner, "Search/Report", &materials, 1, 1, COLORS, &records.options, 0, 1);
+    window.setData(records.context());
+    ScreenReach::opensFitsAndCloses(
+        "SearchReport", "Close", o.picture, [&] { window.execute(PLACEMENT_SCREEN); },
+        [&](FXTopWindow*) {
+          EXPECT_GE(propertyRowsShown(&window), 1);
+          EXPECT_GE(resultRowsShown(&window), 1);
+          EXPECT_FALSE(window.getWindowSizeWarningLabel()->shown());
+        });
+  }
+}
+
 TEST_F(Screen1366x768, TextAndCompositionSearchFitTheScreen) {
   for (int mode : {(int)SearchByTextComposition::TEXT_MODE, 0}) {
     SearchByTextComposition d(owner, mode, COLORS);
@@ -104,32 +186,38 @@ TEST_F(Screen1366x768, TextAndCompositionSearchFitTheScreen) {
 // The pane of the 241 salts opens at the dialog's corner, the largest of
 // the composition rows' panes.
 TEST_F(Screen1366x768, SaltPaneOfTheCompositionSearchFitsTheScreen) {
-  SearchByTextComposition d(owner, 0, COLORS);
-  setSearchData(d);
-  int salts = -1;
-  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
-    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == CompositionTables::SALTS_STR) salts = b;
-  ASSERT_GE(salts, 0);
-  bool came = false;
-  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) {
-    FXRadioButton* base = d.getBaseButton(salts);
-    GuiTest::clickPointer(base, base->getWidth() / 2, base->getHeight() / 2);
-    GuiTest::runLater(100, [&]() {
-      FXPopup* pane = d.getItemPane();
-      ASSERT_NE(pane, nullptr);
-      came = GuiTest::runUntilMappedAndIdle(pane);
-      GuiTest::screenshotWhenAsked("salt_pane_1366x768.png");
-      EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
-      FXButton* close = ScreenReach::buttonOf(pane, "Close");
-      ASSERT_NE(close, nullptr);
-      GuiTest::clickPointer(close, close->getWidth() / 2, close->getHeight() / 2);
-    });
-    FXButton* addition = d.getAdditionButton(0);
-    GuiTest::clickPointer(addition, addition->getWidth() / 2, addition->getHeight() / 2);
-    ModalDriver::cancel(&d);
-  });
-  d.execute(PLACEMENT_OWNER);
-  EXPECT_TRUE(came);
+  EXPECT_TRUE(onTheSaltPane(owner, [](FXPopup* pane) -> FXWindow* {
+    GuiTest::screenshotWhenAsked("salt_pane_1366x768.png");
+    EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
+    return nullptr;
+  }));
+}
+
+// At a 12-point program font the pane of the 241 salts was wider than the
+// screen: the salts of its last column stood past the screen's right edge.
+// It keeps to the screen and the wheel scrolls it sideways to them; one of
+// them is chosen with a click.
+TEST_F(Screen1366x768, SaltPaneAtALargeFontScrollsToItsLastColumn) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  ScreenReach::ProgramFont large(12);
+  const int lastColumn = CompositionTables::itemColumns(CompositionTables::SALT) - 1;
+  FXString shown, chosen;
+  EXPECT_TRUE(onTheSaltPane(
+      owner,
+      [&](FXPopup* pane) -> FXWindow* {
+        EXPECT_TRUE(ScreenReach::fitsTheScreen(pane, {"Close"}));
+        FXRadioButton* salt = itemRadio(pane, lastColumn);
+        if (!salt) return nullptr;
+        EXPECT_FALSE(ScreenReach::showsWhole(salt));
+        const bool inView =
+            ScreenReach::wheelIntoView(static_cast<FXScrollWindow*>(salt->getParent()->getParent()), salt);
+        GuiTest::screenshotWhenAsked("salt_pane_12pt_1366x768.png");
+        if (inView) shown = salt->getText();
+        return salt;
+      },
+      &chosen));
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(chosen, shown);
 }
 
 // The three lists the program opens: a text search's (with its search text

@@ -39,6 +39,38 @@ TEST_F(Screen1366x768, EditorFitsTheScreenForANewMaterialAndAnEditedOne) {
   }
 }
 
+// At a 12-point program font the editor's row of buttons was wider than
+// its first width (1200 of the screen's 1366 pixels): Cancel stood past the
+// window's right edge.  The editor opens as wide as its buttons, within the
+// screen, and a click on Cancel closes it.
+TEST_F(Screen1366x768, EditorAtALargeFontShowsItsButtonsWhole) {
+  ScreenReach::ProgramFont large(12);
+  AddMaterial dialog(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
+  dialog.create();
+  dialog.setData(1200, 800, false, 10, 11, -1, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(), nullptr);
+  Material m;
+  m.setFullName("My alloy");
+  dialog.setMaterialToAddEdit(m);
+  bool came = false, closed = false;
+  ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
+    came = GuiTest::runUntilMappedAndIdle(w);
+    GuiTest::screenshotWhenAsked("editor_12pt_1366x768.png");
+    EXPECT_TRUE(ScreenReach::onTheScreen(w));
+    for (const char* text : {"OK", "Save dataset", "Plot current dataset", "Clear current dataset", "Cancel"}) {
+      FXButton* button = ScreenReach::buttonOf(w, text);
+      ASSERT_NE(button, nullptr) << text;
+      EXPECT_TRUE(ScreenReach::showsWhole(button)) << text;
+    }
+    FXButton* cancel = ScreenReach::buttonOf(w, "Cancel");
+    if (ScreenReach::showsWhole(cancel)) GuiTest::clickPointer(cancel, cancel->getWidth() / 2, cancel->getHeight() / 2);
+    closed = !w->shown();
+    if (!closed) ModalDriver::cancel(w);
+  });
+  dialog.execute(PLACEMENT_SCREEN);
+  EXPECT_TRUE(came);
+  EXPECT_TRUE(closed);
+}
+
 TEST_F(Screen1366x768, ReorderDialogFitsTheScreen) {
   ReorderUserMats dialog(owner, "Reorder user materials", true, FXRGB(230, 230, 230), FXRGB(255, 255, 255));
   FXArray<FXString> names;
