@@ -7,6 +7,7 @@
 // user changes takes the number typed, and only that field changes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -534,6 +535,35 @@ TEST(NumbersThroughSaves, UnitsChosenAnewOrAssignedByTheReaderAreSavedAsTheEdito
     EXPECT_STREQ(saved.unitsText.text(), "T_K 1.000000000e+00");
     const UserMatFileFixtures::ReadResult back = UserMatFileFixtures::read(fileOf(s.material), INDEX);
     EXPECT_TRUE(back.ok && !back.unitsMissing) << back.problems.text();
+  }
+}
+
+// A set whose units the reader did not know, its points taken over into the
+// default units (kelvin): points the reader took out of order stand through
+// an unchanged save as they do under units it knew, written under the
+// editor's own text for those units.
+TEST(NumbersThroughSaves, PointsReadWithDefaultUnitsStandThroughAnUnchangedSave) {
+  const char* const file =
+      "version 9 95\n\"##############################\"\n\"Default units\"\n1\n\"\"\n\"not used\"\n\"TCC\"\n"
+      "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"TCC\"\n1\n0 -1 \"solid\"  \"\"\n\"a reference\"\n\"\"\n0\n5\n0\n293.15\n"
+      "\"T_C 2.5x\"\n2\n2098.7654321, 50.123456789\n220.5, 45.98765432\n520.123, 40.01234567\n"
+      "\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+  const UserMatFileFixtures::ReadResult read = UserMatFileFixtures::read(file, INDEX);
+  ASSERT_TRUE(read.ok && read.unitsMissing && read.materials.no() == 1) << read.problems.text();
+  Material m = read.materials[0];
+  // Every number as read, the units text the editor's own.
+  std::string numbers = numbersOf(m);
+  const size_t marker = numbers.find(" UNASSIGNED");
+  ASSERT_NE(marker, std::string::npos) << numbers;
+  numbers.erase(marker, std::strlen(" UNASSIGNED"));
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    Session s = editorOn(m);
+    const UserMatDataSet::SaveResult r = s.resave(s.at(P::THERMAL_CONDUCTIVITY, 0, -1));
+    ASSERT_TRUE(r.stored) << r.message.text();
+    EXPECT_STREQ(r.unitsText.text(), "T_K 1.000000000e+00");
+    EXPECT_EQ(numbersOf(s.material), numbers);
+    m = K::throughFile(s.material);
   }
 }
 
