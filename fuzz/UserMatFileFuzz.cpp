@@ -3,10 +3,12 @@
 // at every save after it.  Every x-y set read holds the curve its points
 // give in the units its text names, default units given or not: a save
 // writes the points under that text, so the next read gives that curve.
-// Every room-temperature value and fitted coefficient read is a finite
-// number, the value in its units too.
+// Every room-temperature value, fitted coefficient and bound, reference
+// temperature and test condition read is a finite number, the value in its
+// units too.
 #include <cmath>
 
+#include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/OutputOptions.h"
@@ -76,10 +78,16 @@ bool allFinite(const FXString& text) {
 }
 
 /// A set's numbers the sheet and a save take are finite: a room-temperature
-/// value as stored and in the units its text names, every coefficient of a
-/// fitted zone.
+/// value as stored and in the units its text names, every coefficient and
+/// bound of a fitted zone, the reference temperature and test condition.
 void finiteNumbers(const DataSetOrder::Level& level) {
   const BlockOfData& set = *level.dataSet();
+  if (DefinePropNames::userMatHasMetaData(level.property))
+    FuzzInput::fault(!std::isfinite(set.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()));
+  if (!set.isSinglePointData()) {
+    FuzzInput::fault(!std::isfinite(set.getRefTemperatureK()));
+    for (int k = 0; k <= set.getNumOfEqu(); ++k) FuzzInput::fault(!std::isfinite(set.getTemperature(k)));
+  }
   if (set.getEquationType() == EquationTypeEnums::X_Y_PAIR_USER_DATA && !set.isSinglePointData()) return;
   for (int k = 0; k < set.getNumOfEqu(); ++k) FuzzInput::fault(!allFinite(set.getEquation(k)));
   if (!set.isSinglePointData()) return;

@@ -238,6 +238,9 @@ private:
     const E::EquationFitTypes fit = (E::EquationFitTypes)type;
     const FXString history = ConstantsForData::ADD_EDIT_HISTORY_VERSION_FOR_USER_MATS;
     const bool meta = DefinePropNames::userMatHasMetaData(property);
+    // The test condition and the reference temperature the set keeps are
+    // shown and saved as its numbers are.
+    bool numbersFinite = (!meta || std::isfinite(metadata)) && (single || std::isfinite(refT));
     if (single) {
       double value = 0;
       if (version > 9.695) {
@@ -249,8 +252,7 @@ private:
       }
       if (units.empty() || units.contains(ReadWriteUserMats::UNASSIGNED_UNITS.text()))
         unitsHit(material, property, units);
-      if (!finiteInItsUnits(property, units, value))
-        unfiniteNumbers += placeLine(material, property, phase, orientation, orientationName);
+      numbersFinite = numbersFinite && finiteInItsUnits(property, units, value);
       if (orientation < 0) {
         if (meta)
           material.setSinglePointRTData(property, phase, phaseName, note, reference, value, metadata, history);
@@ -264,10 +266,9 @@ private:
                                       reference, value, history);
       }
     } else {
-      if (type != E::X_Y_PAIR_USER_DATA) {
-        if (!readZones(in, material, property, type, n, x, equations))
-          unfiniteNumbers += placeLine(material, property, phase, orientation, orientationName);
-      } else if (!readPoints(in, property, units, n, x, equations, material))
+      if (type != E::X_Y_PAIR_USER_DATA)
+        numbersFinite = readZones(in, material, property, type, n, x, equations) && numbersFinite;
+      else if (!readPoints(in, property, units, n, x, equations, material))
         unfinitePoints += placeLine(material, property, phase, orientation, orientationName);
       if (orientation < 0) {
         if (meta)
@@ -284,6 +285,7 @@ private:
                          refT, n, fit, x.data(), equations.data(), history);
       }
     }
+    if (!numbersFinite) unfiniteNumbers += placeLine(material, property, phase, orientation, orientationName);
     Property* p = material.getProperty(property);
     Phase* q = p ? p->getPhase(phase) : nullptr;
     if (!q) throw ReadFailure();
@@ -363,7 +365,7 @@ private:
     return std::isfinite(value) && std::isfinite(shown);
   }
 
-  /// False when a coefficient is no finite number.
+  /// False when a bound or a coefficient is no finite number.
   bool readZones(LineCursor& in, Material& material, int property, int type, int n,
                  std::vector<double>& x, std::vector<FXString>& equations) {
     bool finite = true;
@@ -372,6 +374,7 @@ private:
       if (breaks.size() < 2) throw ReadFailure();
       x[k] = breaks[0];
       x[k + 1] = breaks[1];
+      finite = finite && std::isfinite(breaks[0]) && std::isfinite(breaks[1]);
       FXString line = in.next();
       line.substitute(',', ' ');
       line.simplify();
