@@ -169,6 +169,19 @@ bool DataSheetSelection::anyPropertyEnabled() const {
   return std::any_of(propertyEnabled, propertyEnabled + NUM_PROPERTIES, [](bool b) { return b; });
 }
 
+std::vector<int> DataSheetSelection::orientationsWithCurves(const MaterialDataFormOptions& options) const {
+  std::vector<int> curves;
+  if (const Phase* ph = selectedPhase(options))
+    DataSetOrder::walkSets(options.iMaterialProperty, options.iPhaseToGetDataFor, *ph,
+                           [&](const DataSetOrder::Level& level) {
+                             const BlockOfData* set = level.dataSet();
+                             if (level.orientation >= 0 && !set->isSinglePointData() && set->getNumOfEqu() >= 1)
+                               curves.push_back(level.orientation);
+                             return true;
+                           });
+  return curves;
+}
+
 const Phase* DataSheetSelection::selectedPhase(const MaterialDataFormOptions& options) const {
   return phaseOf(options.iMaterialProperty, options.iPhaseToGetDataFor);
 }

@@ -8,6 +8,8 @@
 // MaterialDataFormOptions record, which setAvailable... updates.
 #pragma once
 
+#include <vector>
+
 #include "numeric/MaterialDataFormOptions.h"
 #include "model/Material.h"
 #include "model/Phase.h"
@@ -67,6 +69,12 @@ public:
   bool phaseHasOrientations() const { return orientationsShown; }
   int getNumAvailablePhases() const { return numPhases; }
   int getNumAvailableOrientations() const { return numOrientations; }
+
+  /// The orientations of the chosen phase whose tables the all-orientations
+  /// output puts side by side: those whose data sets the phase gives
+  /// (DataSetOrder, as its buttons are), in slot order, room-temperature
+  /// values and sets without a segment left out.
+  std::vector<int> orientationsWithCurves(const MaterialDataFormOptions& options) const;
 
   /// The chosen phase, and its chosen orientation when it exists; null when
   /// absent.  The selected data set is the orientation's, else the phase's.

@@ -357,16 +357,14 @@ void MaterialDataForm::printDataForAllOrientations() {
     ~Restore() { *orientation = value; }
   } restore{&options->iOrientationToGetDataFor, selected};
   unitsDefinitions.setAllUnits(displayUnits);
-  const Property* slot = material.getProperty(options->iMaterialProperty);
-  const Phase* phase = slot ? slot->getPhase(options->iPhaseToGetDataFor) : nullptr;
+  const Phase* phase = selection->selectedPhase(*options);
   if (!phase) return;
-  std::vector<int> curves;
+  // The orientations the sheet offers: one the user dropped gives no table.
+  const std::vector<int> curves = selection->orientationsWithCurves(*options);
   double lo = 1e100, hi = -1e100, widestLo = 0.0, widestHi = 0.0;
   EquationTypeEnums::EquationFitTypes type = EquationTypeEnums::POLYNOMINAL;
-  for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k) {
+  for (int k : curves) {
     const Orientation* o = phase->getOrientation(k);
-    if (!o || o->isSinglePointData() || o->getNumEquation() < 1) continue;
-    curves.push_back(k);
     const double first = o->getTemperature(0), last = o->getTemperature(o->getNumEquation());
     lo = FXMIN(lo, first);
     hi = FXMAX(hi, last);

@@ -1,7 +1,8 @@
 // The user-material editor's data-set form: every data set of a file read
-// is loaded into the form and saved again, unchanged, keeping its note,
-// reference and names, and, saved in the units it was stored in, every
-// number: equation texts, bounds, reference temperature, metadata; or the bytes are typed into the form's table, zones
+// is loaded into the form and saved again, unchanged, taken whenever its
+// units were found, keeping its note, reference and names, and, saved in
+// the units it was stored in (its units text kept), every number: equation
+// texts, bounds, reference temperature, metadata; or the bytes are typed into the form's table, zones
 // and fields and saved.  No input may crash, a typed data set is stored
 // only with finite bounds and reference temperature, a fitted equation's
 // bounds and coefficients only from zone fields that are wholly numbers (a
@@ -15,6 +16,7 @@
 #include "catalog/OutputOptions.h"
 #include "catalog/UserLabels.h"
 #include "fuzz/FuzzInput.h"
+#include "model/DataSetOrder.h"
 #include "usermats/ReadWriteUserMats.h"
 #include "usermats/UserMatDataSet.h"
 #include "usermats/UserMatEquationTypes.h"
@@ -53,6 +55,13 @@ void keptTexts(const Material& before, const Material& after, const UserMatSelec
   for (int k = 0; k <= a->getNumOfEqu(); ++k) FuzzInput::fault(b->getTemperature(k) != a->getTemperature(k));
 }
 
+/// Whether the material gives a data set at the selection.
+bool holdsSetAt(const Material& m, const UserMatSelection& at) {
+  return !DataSetOrder::walkSets(m, at.property, [&](const DataSetOrder::Level& level) {
+    return level.phase != at.phase || level.orientation != at.orientation;
+  });
+}
+
 void loadAndSaveEveryDataSet(const FXString& text) {
   FXArray<FXString> lines;
   for (const FXString& line : splitAt(text, '\n')) lines.append(line);
@@ -86,7 +95,17 @@ void loadAndSaveEveryDataSet(const FXString& text) {
           if (!r.found) continue;
           form.name = "fuzz";
           Material copy = materials[m];
-          if (UserMatDataSet::save(form, at, units, formatting, copy, 1).stored) keptTexts(materials[m], copy, at);
+          const UserMatDataSet::SaveResult saved = UserMatDataSet::save(form, at, units, formatting, copy, 1);
+          // A fitted equation of no zones is the form's way to drop a set:
+          // one the file gave so goes at its save, without a word.
+          if (form.eqnType != EquationTypeEnums::X_Y_PAIR_USER_DATA && FXString(form.zoneCount).trim() == "0") {
+            FuzzInput::fault(saved.stored || !saved.message.empty() || holdsSetAt(copy, at));
+            continue;
+          }
+          // What the reader took, shown in the units it names, is taken again
+          // unchanged: the ranges are those of a number typed.
+          FuzzInput::fault(r.message.empty() && !saved.stored);
+          if (saved.stored) keptTexts(materials[m], copy, at);
           UserMatDataSet::plotCurve(form, p, false);
         }
       }

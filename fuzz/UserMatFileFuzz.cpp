@@ -3,8 +3,12 @@
 // at every save after it.  Every x-y set read holds the curve its points
 // give in the units its text names, default units given or not: a save
 // writes the points under that text, so the next read gives that curve.
+// Every room-temperature value, fitted coefficient and bound, reference
+// temperature and test condition read is a finite number, the value in its
+// units too.
 #include <cmath>
 
+#include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/OutputOptions.h"
@@ -57,6 +61,46 @@ void curveOfItsPoints(const DataSetOrder::Level& level) {
   }
 }
 
+/// Whether every number written in a text is finite (a word such as "inf"
+/// or "nan" reads as one that is not).
+bool allFinite(const FXString& text) {
+  for (const char* s = text.text(); *s;) {
+    const char* end = s;
+    const double v = FoxCompat::scanDouble(s, &end);
+    if (end == s) {
+      ++s;
+      continue;
+    }
+    if (!std::isfinite(v)) return false;
+    s = end;
+  }
+  return true;
+}
+
+/// A set's numbers the sheet and a save take are finite: a room-temperature
+/// value as stored and in the units its text names, every coefficient and
+/// bound of a fitted zone, the reference temperature and test condition.
+void finiteNumbers(const DataSetOrder::Level& level) {
+  const BlockOfData& set = *level.dataSet();
+  if (DefinePropNames::userMatHasMetaData(level.property))
+    FuzzInput::fault(!std::isfinite(set.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()));
+  if (!set.isSinglePointData()) {
+    FuzzInput::fault(!std::isfinite(set.getRefTemperatureK()));
+    for (int k = 0; k <= set.getNumOfEqu(); ++k) FuzzInput::fault(!std::isfinite(set.getTemperature(k)));
+  }
+  if (set.getEquationType() == EquationTypeEnums::X_Y_PAIR_USER_DATA && !set.isSinglePointData()) return;
+  for (int k = 0; k < set.getNumOfEqu(); ++k) FuzzInput::fault(!allFinite(set.getEquation(k)));
+  if (!set.isSinglePointData()) return;
+  const FXString units = level.orientationNode ? level.orientationNode->getUserMatUnitsStr()
+                                               : level.phaseNode->getUserMatUnitsStr();
+  const char* end = nullptr;
+  const double value = FoxCompat::scanDouble(set.getEquation(0).text(), &end);
+  double shown = 0;
+  FormattedEquation::getUserMatSinglePointValue(level.property, units, 293.15, value, nullptr, &shown, false,
+                                                nullptr, nullptr);
+  FuzzInput::fault(!std::isfinite(shown));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,7 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!readText(in.rest(), materials)) return 0;
   for (FXint m = 0; m < materials.no(); ++m)
     DataSetOrder::walk(materials[m], [](const DataSetOrder::Level& level) {
-      if (level.dataSet()) curveOfItsPoints(level);
+      if (level.dataSet()) {
+        curveOfItsPoints(level);
+        finiteNumbers(level);
+      }
       return true;
     });
   OutputOptions::Formatting formatting;

@@ -17,6 +17,7 @@
 #include "notes/ConstantsForNumberDecimals.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatForm.h"
 #include "usermats/UserMatUnitsChoice.h"
 
 typedef EquationTypeEnums E;
@@ -43,6 +44,12 @@ const char* const TWICE_PLACED_SETS_HEADER =
 const char* const UNFINITE_POINTS_HEADER =
     "These x-y datasets hold a point that is no finite number, as written or in the units the dataset "
     "names.\nIn the file, mend the point or the units, then restart the program:\n\n";
+
+// Nor does a value or a coefficient the data cannot hold: the sheet shows
+// no number of it, and a save would write it as a word.
+const char* const UNFINITE_NUMBERS_HEADER =
+    "These datasets hold a value or an equation coefficient that is no finite number, as written or in the "
+    "units the dataset names.\nIn the file, mend the number or the units, then restart the program:\n\n";
 
 struct ReadFailure {};
 
@@ -157,6 +164,7 @@ public:
   FXString hiddenPhaseSets;  ///< one line a phase whose own data set its orientations hide
   FXString twicePlacedSets;  ///< one line a place that holds a second data set
   FXString unfinitePoints;   ///< one line an x-y set with a point that is no finite number
+  FXString unfiniteNumbers;  ///< one line a set with a value or coefficient that is no finite number
 
 private:
   void readProperty(LineCursor& in, Material& material) {
@@ -230,6 +238,9 @@ private:
     const E::EquationFitTypes fit = (E::EquationFitTypes)type;
     const FXString history = ConstantsForData::ADD_EDIT_HISTORY_VERSION_FOR_USER_MATS;
     const bool meta = DefinePropNames::userMatHasMetaData(property);
+    // The test condition and the reference temperature the set keeps are
+    // shown and saved as its numbers are.
+    bool numbersFinite = (!meta || std::isfinite(metadata)) && (single || std::isfinite(refT));
     if (single) {
       double value = 0;
       if (version > 9.695) {
@@ -241,6 +252,7 @@ private:
       }
       if (units.empty() || units.contains(ReadWriteUserMats::UNASSIGNED_UNITS.text()))
         unitsHit(material, property, units);
+      numbersFinite = numbersFinite && finiteInItsUnits(property, units, value);
       if (orientation < 0) {
         if (meta)
           material.setSinglePointRTData(property, phase, phaseName, note, reference, value, metadata, history);
@@ -255,7 +267,7 @@ private:
       }
     } else {
       if (type != E::X_Y_PAIR_USER_DATA)
-        readZones(in, material, property, type, n, x, equations);
+        numbersFinite = readZones(in, material, property, type, n, x, equations) && numbersFinite;
       else if (!readPoints(in, property, units, n, x, equations, material))
         unfinitePoints += placeLine(material, property, phase, orientation, orientationName);
       if (orientation < 0) {
@@ -273,6 +285,7 @@ private:
                          refT, n, fit, x.data(), equations.data(), history);
       }
     }
+    if (!numbersFinite) unfiniteNumbers += placeLine(material, property, phase, orientation, orientationName);
     Property* p = material.getProperty(property);
     Phase* q = p ? p->getPhase(phase) : nullptr;
     if (!q) throw ReadFailure();
@@ -343,13 +356,25 @@ private:
     *py = intercept;
   }
 
-  void readZones(LineCursor& in, Material& material, int property, int type, int n,
+  /// A room-temperature value as written and in the units its text names,
+  /// as the sheet and the editor show it, is a finite number.
+  static bool finiteInItsUnits(int property, const FXString& units, double value) {
+    double shown = 0;
+    FormattedEquation::getUserMatSinglePointValue(property, units, UserMatFormConstants::SINGLE_POINT_TEMPERATURE,
+                                                  value, nullptr, &shown, false, nullptr, nullptr);
+    return std::isfinite(value) && std::isfinite(shown);
+  }
+
+  /// False when a bound or a coefficient is no finite number.
+  bool readZones(LineCursor& in, Material& material, int property, int type, int n,
                  std::vector<double>& x, std::vector<FXString>& equations) {
+    bool finite = true;
     for (int k = 0; k < n; ++k) {
       std::vector<double> breaks = readNumbers(in.next());
       if (breaks.size() < 2) throw ReadFailure();
       x[k] = breaks[0];
       x[k + 1] = breaks[1];
+      finite = finite && std::isfinite(breaks[0]) && std::isfinite(breaks[1]);
       FXString line = in.next();
       line.substitute(',', ' ');
       line.simplify();
@@ -381,8 +406,10 @@ private:
           problemFlag = true;
         }
       }
+      for (double v : c) finite = finite && std::isfinite(v);
       equations[k] = FormattedEquation::formatUserMat(c, type);
     }
+    return finite;
   }
 
   void unitsHit(Material& material, int property, FXString& units) {
@@ -505,7 +532,8 @@ bool ReadWriteUserMats::readUserMats(double oldestVersionWithCounts, long firstM
   // Damage found at places of the file, each kind under its header.
   for (const auto& found : {std::make_pair(HIDDEN_PHASE_SETS_HEADER, &reading.hiddenPhaseSets),
                             std::make_pair(TWICE_PLACED_SETS_HEADER, &reading.twicePlacedSets),
-                            std::make_pair(UNFINITE_POINTS_HEADER, &reading.unfinitePoints)}) {
+                            std::make_pair(UNFINITE_POINTS_HEADER, &reading.unfinitePoints),
+                            std::make_pair(UNFINITE_NUMBERS_HEADER, &reading.unfiniteNumbers)}) {
     if (found.second->empty()) continue;
     if (!problems.empty()) problems += "\n";
     problems += found.first + *found.second;

@@ -42,7 +42,9 @@ public:
   /// still shows what load gave it (with the same formatting) keeps the
   /// stored text (UserMatEditorTexts), and a number field that does keeps
   /// the stored number (UserMatEditorNumbers); the checks apply to the
-  /// numbers stored.  An empty table (or no zones)
+  /// numbers stored; x-y points or a room-temperature value saved with the
+  /// unit choices that loading the set showed keep its units text as
+  /// stored.  An empty table (or no zones)
   /// drops the data set the material holds at the selection.  A phase with
   /// orientations gives their data sets alone (DataSetOrder): a set at an
   /// orientation of a phase that holds its own set is stored only with
@@ -75,6 +77,7 @@ public:
     FXString message, title;  ///< a problem to show
     FXString unitsText;
     UserMatEditorNumbers numbers;  ///< behind the number fields filled
+    UserMatUnitsChoice unitsShown;  ///< the unit choices the load leaves
   };
   /// Whether the material holds a data set at the selection (DataSetOrder).
   static bool holdsSetAt(const Material& material, const UserMatSelection& at);

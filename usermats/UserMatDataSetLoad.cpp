@@ -129,7 +129,9 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
       r.title = "Units error";
       r.message = "Units not found - select new units.";
     } else {
-      if (family >= 0) units.choose((UserMatUnitsChoice::Family)family, yIndex);
+      // The expansion coefficients' unit is the temperature scale, chosen
+      // from the text's token above: their factor names no unit of a box.
+      if (family > UserMatUnitsChoice::TEMPERATURE) units.choose((UserMatUnitsChoice::Family)family, yIndex);
       if (twoFactors)
         units.choose(p == 23 ? UserMatUnitsChoice::MAGNETIC_FIELD : UserMatUnitsChoice::MAGNETIC_FLUX,
                      xIndex);
@@ -182,6 +184,9 @@ UserMatDataSet::LoadResult UserMatDataSet::load(const Material& material,
   // orientation sets, but neither is the material's: the form shows none.
   if (!holdsSetAt(material, at)) return none;
   const Phase* phase = material.getProperty(at.property)->getPhase(at.phase);
-  if (at.orientation < 0) return loadLevel(*phase, at.property, formatting, form, units);
-  return loadLevel(*phase->getOrientation(at.orientation), at.property, formatting, form, units);
+  LoadResult r = at.orientation < 0
+                     ? loadLevel(*phase, at.property, formatting, form, units)
+                     : loadLevel(*phase->getOrientation(at.orientation), at.property, formatting, form, units);
+  r.unitsShown = units;
+  return r;
 }

@@ -8,6 +8,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "model/DataSetOrder.h"
+#include "usermats/ReadWriteUserMats.h"
 #include "usermats/UserMatDataSet.h"
 #include "usermats/UserMatEditorTexts.h"
 #include "usermats/UserMatEquationTypes.h"
@@ -66,18 +67,53 @@ struct TablePoint {
 bool cellValue(const UserMatEditorNumbers& loaded, const UserMatForm& form, size_t row, int column,
                double* value, bool* kept, int* loadedRow) {
   *loadedRow = loaded.loadedRowShowing(row, column, form.table[row][column]);
+  // A stored number the file's reader would refuse is no number to keep.
+  if (*loadedRow >= 0 && !std::isfinite(loaded.table[(size_t)*loadedRow][column].stored)) *loadedRow = -1;
   *kept = *loadedRow >= 0;
   if (*kept) *value = loaded.table[(size_t)*loadedRow][column].stored;
   return *kept || cellNumber(FXString(form.table[row][column]).trim(), value);
 }
 
-/// The numbers behind the fields as loading the data set the material
-/// holds at the selection shows them (none when it holds none).
-UserMatEditorNumbers loadedNumbers(const Material& m, const UserMatSelection& at,
-                                   OutputOptions::Formatting formatting, const UserMatUnitsChoice& units) {
+/// The data set the material holds at the selection as loading it shows
+/// it: the numbers behind the fields, the unit choices (none when it holds
+/// none).
+UserMatDataSet::LoadResult loadedSet(const Material& m, const UserMatSelection& at,
+                                     OutputOptions::Formatting formatting, const UserMatUnitsChoice& units) {
   UserMatForm shown;
   UserMatUnitsChoice chosen = units;
-  return UserMatDataSet::load(m, at, formatting, shown, chosen).numbers;
+  return UserMatDataSet::load(m, at, formatting, shown, chosen);
+}
+
+/// Whether x-y points or a room-temperature value are saved with the unit
+/// choices that loading the set the material holds there showed: its units
+/// text then stands as stored (a copied built-in's factor the editor leaves
+/// out, a factor no unit gives to the last digit), so that an unchanged
+/// save changes none of it.  A text the file's reader made up for a set
+/// without units is the editor's to replace, and so is one whose units the
+/// load did not find: the user was asked to choose them.
+bool unitsLeftAsLoaded(const UserMatDataSet::LoadResult& loaded, const UserMatForm& form,
+                       const UserMatUnitsChoice& units, int p) {
+  const UserMatEditorNumbers& set = loaded.numbers;
+  if (!loaded.found || !loaded.message.empty() || set.eqnType != EquationTypeEnums::X_Y_PAIR_USER_DATA ||
+      set.roomTemperature != form.roomTemperature ||
+      set.unitsText.contains(ReadWriteUserMats::UNASSIGNED_UNITS.text()))
+    return false;
+  UserMatUnitsChoice now = units, then = loaded.unitsShown;
+  // A room-temperature value is shown in kelvin, whatever scale its text names.
+  if (form.roomTemperature) {
+    now.choose(UserMatUnitsChoice::TEMPERATURE, 0);
+    then.choose(UserMatUnitsChoice::TEMPERATURE, 0);
+  }
+  return now.getUnitsString(p, nullptr, nullptr) == then.getUnitsString(p, nullptr, nullptr);
+}
+
+/// Shown units of a room-temperature value per stored unit, as its units
+/// text gives them.
+double singleValueFactor(int p, const FXString& units) {
+  double shown = 1;
+  FormattedEquation::getUserMatSinglePointValue(p, units, UserMatFormConstants::SINGLE_POINT_TEMPERATURE, 1.0,
+                                                nullptr, &shown, false, nullptr, nullptr);
+  return shown;
 }
 
 /// The data set at the selection, or null.
@@ -299,15 +335,20 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   if (FXString(form.referenceTemperature).trim().empty())
     return refuse(INPUT_ERROR, "You must enter a reference temperature.",
                   REFERENCE_TEMPERATURE_FIELD);
-  const UserMatEditorNumbers loaded = loadedNumbers(material, at, formatting, units);
+  const UserMatDataSet::LoadResult held = loadedSet(material, at, formatting, units);
+  const UserMatEditorNumbers& loaded = held.numbers;
+  // The ranges below are those of a number typed: a stored one left as
+  // loaded is one the file's reader took, and stays (a copied built-in's
+  // strain rate of 0, an R-value not given).
   double refT = 0;
-  if (!loaded.referenceTemperature.keeps(form.referenceTemperature, &refT)) {
+  const bool refTKept = loaded.referenceTemperature.keeps(form.referenceTemperature, &refT);
+  if (!refTKept) {
     const UserMatZones::Reading refTRead = UserMatZones::readWhole(form.referenceTemperature, &refT);
     if (refTRead != UserMatZones::READ)
       return refuse(INPUT_ERROR, UserMatZones::refusal(refTRead, "reference temperature"),
                     REFERENCE_TEMPERATURE_FIELD);
   }
-  if (DefinePropNames::hasReferenceTemp(p) && refT < 0)
+  if (!refTKept && DefinePropNames::hasReferenceTemp(p) && refT < 0)
     return refuse(INPUT_ERROR, "The reference temperature must be >= 0.0.",
                   REFERENCE_TEMPERATURE_FIELD);
   double metaData = 0;
@@ -318,12 +359,12 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     FXString message;
     if (FXString(form.metaData).trim().empty())
       return refuse(INPUT_ERROR, message.format("You must enter a %s.", range.name), META_DATA_FIELD);
-    const UserMatZones::Reading read = loaded.metaData.keeps(form.metaData, &metaData)
-                                           ? UserMatZones::READ
-                                           : UserMatZones::readWhole(form.metaData, &metaData);
+    const bool metaDataKept = loaded.metaData.keeps(form.metaData, &metaData);
+    const UserMatZones::Reading read =
+        metaDataKept ? UserMatZones::READ : UserMatZones::readWhole(form.metaData, &metaData);
     if (read == UserMatZones::NOT_A_NUMBER)
       return refuse(INPUT_ERROR, UserMatZones::refusal(read, range.name), META_DATA_FIELD);
-    if (read != UserMatZones::READ || metaData < range.lowest || metaData > range.highest)
+    if (read != UserMatZones::READ || (!metaDataKept && (metaData < range.lowest || metaData > range.highest)))
       return refuse(INPUT_ERROR,
                     message.format("The %s must be > %.0lf and < %.1le.", range.name, range.lowest,
                                    range.highest),
@@ -343,6 +384,10 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   if (type == EquationTypeEnums::X_Y_PAIR_USER_DATA) {
     double xFactor = 1, valueFactor = 1;
     r.unitsText = units.getUnitsString(p, &xFactor, &valueFactor);
+    if (unitsLeftAsLoaded(held, form, units, p)) {
+      r.unitsText = loaded.unitsText;
+      valueFactor = singleValueFactor(p, r.unitsText);
+    }
     std::vector<TablePoint> points;
     SaveResult refusal;
     if (!form.roomTemperature && tableIsEmpty(form) && holdsSetAt(material, at)) return drop(material, at, r);
@@ -355,12 +400,10 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     if (anyKept(points) && loaded.keepsUnitsText(r.unitsText) && loaded.unitsText != r.unitsText) {
       r.unitsText = loaded.unitsText;
       // A value typed is in the units of that text, as the load showed it.
-      double ignored = 0;
-      FormattedEquation::getUserMatSinglePointValue(p, r.unitsText, UserMatFormConstants::SINGLE_POINT_TEMPERATURE, 1,
-                                                    &ignored, &valueFactor, false, nullptr, nullptr);
+      valueFactor = singleValueFactor(p, r.unitsText);
     }
     if (form.roomTemperature) {
-      UserMatZones::Result zones = UserMatZones::getEquations(form);
+      UserMatZones::Result zones = UserMatZones::getEquations(form, &loaded);
       if (!zones.ok) return zoneRefusal(zones);
       value = UserMatZones::leadingNumber(zones.equations[0]);
       if (loaded.sameValue(form, r.unitsText)) {
@@ -385,7 +428,9 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
         const TablePoint& from = points[j];
         const TablePoint& to = points[j + 1];
         FXString message;
-        if (from.x >= to.x) {
+        // Points the reader took, left as loaded in their units, stand as stored.
+        const bool xsKept = samePoints && from.keptX && to.keptX;
+        if (from.x >= to.x && !xsKept) {
           if (temperature)
             message.format("Check your data points.\n\nThe \"%s\" values must increase moving down "
                            "the column.\nThe temperatures are displayed with %d decimal place.",
@@ -398,7 +443,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
           failed.changed = true;
           return failed;
         }
-        if (temperature && belowAbsoluteZero(form.unitsItems[0], from.x, to.x)) {
+        if (temperature && !xsKept && belowAbsoluteZero(form.unitsItems[0], from.x, to.x)) {
           SaveResult failed = refuse(
               DATA_ERROR, message.format("Check your data points.\n\nSome of the \"%s\" values are "
                                          "too low.", form.xHeading.text()));

@@ -38,8 +38,10 @@ bool UserMatEditorNumbers::keepsZoneText(const UserMatForm& form, int zone) cons
 }
 
 bool UserMatEditorNumbers::samePoints(const UserMatForm& form, const FXString& units) const {
+  // The default units the reader gave a set whose own it did not know are
+  // the units of the editor's text for them: its points were taken into them.
   return eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA && !roomTemperature && !form.roomTemperature &&
-         units == unitsText;
+         (units == unitsText || units + " " + ReadWriteUserMats::UNASSIGNED_UNITS.text() == unitsText);
 }
 
 bool UserMatEditorNumbers::sameValue(const UserMatForm& form, const FXString& units) const {

@@ -54,7 +54,8 @@ struct UserMatEditorNumbers {
   /// another program wrote): that text then stands for them, so that the
   /// numbers of the set keep their meaning.  Never a text the reader made up.
   bool keepsUnitsText(const FXString& chosen) const;
-  /// Whether the form holds x-y points of a stored x-y table in the same units.
+  /// Whether the form holds x-y points of a stored x-y table in the same
+  /// units (a table read with default units: in those).
   bool samePoints(const UserMatForm& form, const FXString& units) const;
   /// Whether the form holds the stored room-temperature value in the same units.
   bool sameValue(const UserMatForm& form, const FXString& units) const;

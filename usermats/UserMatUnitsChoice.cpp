@@ -17,8 +17,12 @@ constexpr int REPRESENTATIVE[U::NUM_FAMILIES] = {U::TEMPERATURE_SLOT, 4, 3, 1, 2
 
 bool isModulus(int p) { return p == 3 || p == 11 || p == 27 || p == 32; }
 
+// Properties whose only unit is the stored one.  The surface resistivity is
+// among them: the file's reader takes its x-y points only with a factor,
+// and would give a set without one default units at every start.
 bool hasFixedUnitFactor(int p) {
-  return p == 0 || p == 14 || p == 19 || p == 20 || p == 28 || p == 29;
+  return p == 0 || p == 14 || p == 19 || p == 20 || p == 28 || p == 29 ||
+         p == DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY;
 }
 
 }  // namespace

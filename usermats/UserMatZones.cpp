@@ -45,6 +45,21 @@ FXString UserMatZones::refusal(Reading reading, const FXString& name) {
   return "The " + name + (reading == TOO_LARGE ? " is too large." : " must be a number.");
 }
 
+const UserMatEditorNumbers::Field* UserMatZones::loadedCoefficient(const UserMatForm& form,
+                                                                   const UserMatEditorNumbers* loaded, int zone,
+                                                                   int power) {
+  if (!loaded) return nullptr;
+  // A room-temperature value's C0 is its table cell.
+  if (isRoomTemperatureValue(form))
+    return zone == 0 && power == 0 && loaded->table.size() == 1 ? &loaded->table[0][1] : nullptr;
+  return &loaded->coefficients[zone][power];
+}
+
+bool UserMatZones::zoneLoaded(const UserMatForm& form, const UserMatEditorNumbers* loaded, int zone) {
+  return loaded && loaded->eqnType == form.eqnType && loaded->roomTemperature == isRoomTemperatureValue(form) &&
+         zone >= 0 && zone < (int)loaded->equations.size();
+}
+
 bool UserMatZones::isRoomTemperatureValue(const UserMatForm& form) {
   // The box sets the x-y pairs; a fitted equation is read from its zones.
   return form.roomTemperature && form.eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA;
@@ -67,20 +82,24 @@ TypedNumber::Verdict UserMatZones::readBound(const FXString& text, double* value
 }
 
 TypedNumber::Verdict UserMatZones::readBoundField(const UserMatEditorNumbers::Field* loaded, const FXString& text,
-                                                  double* value) {
-  return loaded && loaded->keeps(text, value) ? TypedNumber::ACCEPTED : readBound(text, value);
+                                                  double* value, bool* kept) {
+  *kept = loaded && loaded->keeps(text, value);
+  return *kept ? TypedNumber::ACCEPTED : readBound(text, value);
 }
 
+// The ranges are those of a bound typed: a stored one left as loaded is one
+// the file's reader took, and stays.
 bool UserMatZones::readBounds(const UserMatForm& form, int zone, const UserMatEditorNumbers* loaded, double* min,
                               double* max, Result* r) {
+  bool minKept = false, maxKept = false;
   const TypedNumber::Verdict minRead =
-      readBoundField(loaded ? &loaded->zoneMin[zone] : nullptr, form.zoneMin[zone], min);
+      readBoundField(loaded ? &loaded->zoneMin[zone] : nullptr, form.zoneMin[zone], min, &minKept);
   if (minRead == TypedNumber::NOT_A_NUMBER || minRead == TypedNumber::TOO_HIGH) {
     r->field = MIN_FIELD;
     r->message = boundRefusal(minRead, "minimum");
     return false;
   }
-  if (minRead == TypedNumber::TOO_LOW || *min < 0) {
+  if (minRead == TypedNumber::TOO_LOW || (!minKept && *min < 0)) {
     r->field = MIN_FIELD;
     r->message = "The minimum temperature must be greater than 0.";
     return false;
@@ -88,13 +107,13 @@ bool UserMatZones::readBounds(const UserMatForm& form, int zone, const UserMatEd
   // A room-temperature value has its temperature alone.
   if (isRoomTemperatureValue(form)) return true;
   const TypedNumber::Verdict maxRead =
-      readBoundField(loaded ? &loaded->zoneMax[zone] : nullptr, form.zoneMax[zone], max);
+      readBoundField(loaded ? &loaded->zoneMax[zone] : nullptr, form.zoneMax[zone], max, &maxKept);
   if (maxRead == TypedNumber::NOT_A_NUMBER || maxRead == TypedNumber::TOO_HIGH) {
     r->field = MAX_FIELD;
     r->message = boundRefusal(maxRead, "maximum");
     return false;
   }
-  if (maxRead == TypedNumber::TOO_LOW || *max <= *min) {
+  if (maxRead == TypedNumber::TOO_LOW || (!(minKept && maxKept) && *max <= *min)) {
     r->field = MAX_FIELD;
     r->message = "The minimum temperature must be less than the maximum temperature.";
     return false;
@@ -125,10 +144,14 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form, const UserMat
     if (!readBounds(form, i, loaded, &min, &max, &r)) return r;
     double c[UserMatForm::NUM_COEFFICIENTS];
     bool anyNonZero = false;
+    // A zone left as loaded may hold none but zeros: the reader took it so.
+    bool asLoaded = zoneLoaded(form, loaded, i);
     for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {
-      const Reading read = loadedType && loaded->coefficients[i][p].keeps(form.coefficients[i][p], &c[p])
-                               ? READ
-                               : readWhole(form.coefficients[i][p], &c[p]);
+      const UserMatEditorNumbers::Field* field = loadedType ? loadedCoefficient(form, loaded, i, p) : nullptr;
+      // A stored number the file's reader would refuse is no number to keep.
+      const bool kept = field && field->keeps(form.coefficients[i][p], &c[p]) && std::isfinite(c[p]);
+      asLoaded = asLoaded && (kept || (!(field && field->filled) && FXString(form.coefficients[i][p]).trim().empty()));
+      const Reading read = kept ? READ : readWhole(form.coefficients[i][p], &c[p]);
       if (read != READ) {
         r.field = coefficientField(p);
         // With more zones than one, the zone tells the field too.
@@ -140,7 +163,7 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form, const UserMat
       }
       if (c[p] != 0) anyNonZero = true;
     }
-    if (!anyNonZero) {
+    if (!anyNonZero && !asLoaded) {
       r.field = C0_FIELD;
       r.message = "At least 1 coefficient must be non-zero.";
       return r;

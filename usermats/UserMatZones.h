@@ -26,7 +26,9 @@ public:
   /// A bound and a coefficient are the whole of their fields read by the
   /// checked reader, or, given what a load put into the fields (`loaded`),
   /// the stored number of a field that still shows it (a coefficient's
-  /// only while the form keeps the loaded set's equation type).
+  /// only while the form keeps the loaded set's equation type); the ranges
+  /// and the non-zero coefficient apply to numbers typed, not to stored
+  /// ones left as loaded.
   static Result getEquations(UserMatForm& form, const UserMatEditorNumbers* loaded = nullptr);
   /// The number at the start of a field, 0 when it has none.
   static double leadingNumber(const FXString& text);
@@ -61,9 +63,16 @@ private:
   static bool readBounds(const UserMatForm& form, int zone, const UserMatEditorNumbers* loaded, double* min,
                          double* max, Result* r);
   /// A bound field: its stored number while it shows what the load put
-  /// there, else read as readBound reads it.
+  /// there (kept), else read as readBound reads it.
   static TypedNumber::Verdict readBoundField(const UserMatEditorNumbers::Field* loaded, const FXString& text,
-                                             double* value);
+                                             double* value, bool* kept);
+  /// Whether the load filled zone `zone` of the form's kind of entry.
+  static bool zoneLoaded(const UserMatForm& form, const UserMatEditorNumbers* loaded, int zone);
+  /// What the load put behind coefficient `power` of a zone (a room-temperature
+  /// value's C0: its table cell); null when nothing was loaded.
+  static const UserMatEditorNumbers::Field* loadedCoefficient(const UserMatForm& form,
+                                                              const UserMatEditorNumbers* loaded, int zone,
+                                                              int power);
   /// "The minimum temperature must be a number." and "... is too large.";
   /// empty for the other verdicts.
   static FXString boundRefusal(TypedNumber::Verdict verdict, const char* name);

@@ -172,3 +172,23 @@ TEST(DataSheetSelection, PlacesWithoutADataSetAreNotOffered) {
   EXPECT_EQ(s.getNumAvailableOrientations(), 1);
   EXPECT_EQ(o.iOrientationToGetDataFor, 0);  // the empty place chosen before gives way
 }
+
+// The all-orientations table takes the orientations the sheet offers, by
+// the one rule: one the user dropped (kept stored, marked not available) and
+// a place without a data set give no table, nor does a room-temperature value.
+TEST(DataSheetSelection, AllOrientationsAreThoseThePhaseGives) {
+  Material m;
+  EmptyLevels::fill(m);  // solid: orientation 0 a curve, orientation 1 a place alone
+  const int p = EmptyLevels::PROPERTY;
+  m.setData(p, 0, 2, "solid", "dropped", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL, X, EQ, "100");
+  m.getProperty(p)->getPhase(0)->getOrientation(2)->setAvailability(false);
+  m.setSinglePointRTData(p, 0, 3, "solid", "single", "", "", 1.5, "100");
+  m.setData(p, 0, 5, "solid", "kept", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL, X, EQ, "100");
+  const S s(&m);
+  MaterialDataFormOptions o = choice(O::DATA_FORMAT, p, 0, 0);
+  EXPECT_EQ(s.orientationsWithCurves(o), (std::vector<int>{0, 5}));
+  o.iPhaseToGetDataFor = 1;  // the liquid's own set: no orientation
+  EXPECT_TRUE(s.orientationsWithCurves(o).empty());
+  o.iPhaseToGetDataFor = 2;  // no data at all
+  EXPECT_TRUE(s.orientationsWithCurves(o).empty());
+}

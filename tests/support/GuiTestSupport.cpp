@@ -217,7 +217,7 @@ XEvent inputEvent(int type, FXWindow* window) {
   return ev;
 }
 
-void sendPointer(FXWindow* window, int type, int x, int y, int button) {
+void sendPointer(FXWindow* window, int type, int x, int y, int button, bool secondOfDouble = false) {
   if (!g_app || !window || !window->id()) return;
   settle();
   XEvent ev = inputEvent(type, window);
@@ -233,8 +233,9 @@ void sendPointer(FXWindow* window, int type, int x, int y, int button) {
     // for a double click, wherever they are: a press of these helpers says
     // it came at least that long after the one before (its release and the
     // pointer's motion keep the server's own time).
+    // The second press of a double click comes at once after the first.
     static Time lastPress = 0;
-    b.time = FXMAX(b.time, lastPress + (Time)g_app->getClickSpeed() + 1);
+    b.time = secondOfDouble ? lastPress + 1 : FXMAX(b.time, lastPress + (Time)g_app->getClickSpeed() + 1);
     lastPress = b.time;
   }
   long mask = PointerMotionMask;  // motion and button events share these fields
@@ -291,6 +292,12 @@ void releasePointer(FXWindow* window, int x, int y, int button) {
 
 void clickPointer(FXWindow* window, int x, int y) {
   pressPointer(window, x, y);
+  releasePointer(window, x, y);
+}
+
+void doubleClickPointer(FXWindow* window, int x, int y) {
+  clickPointer(window, x, y);
+  sendPointer(window, ButtonPress, x, y, 1, true);
   releasePointer(window, x, y);
 }
 

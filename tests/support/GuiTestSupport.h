@@ -59,6 +59,10 @@ void pressPointer(FXWindow* window, int x, int y, int button = 1);
 void releasePointer(FXWindow* window, int x, int y, int button = 1);
 /// A press and release of the left button at (x, y) of the window.
 void clickPointer(FXWindow* window, int x, int y);
+/// Two clicks of the left button at (x, y), the second at once after the
+/// first: the double click the loop takes as one (the presses of the other
+/// helpers come apart, so that two clicks are never taken for one).
+void doubleClickPointer(FXWindow* window, int x, int y);
 
 /// The cursors the display server shows while `action` runs, the pointer
 /// put in the middle of `window` (a window the user sees): the one shown

@@ -123,3 +123,86 @@ TEST(NotesThroughSaves, AnUnchangedDataSetOfACopiedBuiltInKeepsItsTexts) {
                "'Thermophysical Properties of Solid and Liquid Ti-6Al-4V (TA6V) Alloy', International Journal of "
                "Thermophysics, v27, No. 2, p507 (2006) (second printing)");
 }
+
+namespace {
+
+/// Phase and orientation names as a copied built-in material or a typed
+/// label holds them: markup that renders, nested markup, "&" and a tab
+/// (which a radio shows otherwise), UTF-8.
+struct StoredNames {
+  const char* what;
+  const char* phase;
+  const char* orientation;
+};
+const StoredNames STORED_NAMES[] = {
+    {"markup that renders", "tested at $$-30C$$", "LL(1.5 mm)LL thick, CC(Al2O3)CC"},
+    {"nested markup", "LL(LL(2 mm)LL)LL solid", "SS(SS(5)SS)SS and LL(SS(3)SS)LL"},
+    {"an ampersand and a tab", "heat & aged", "rolled\tthen drawn"},
+    {"UTF-8", "Gr\xc3\xbc\xc3\x9f" "e \xc2\xb5m 25 \xc2\xb0" "C", "\xe2\x80\x93 \xce\xa9 \xe6\x97\xa5\xe6\x9c\xac"},
+};
+
+/// A text as a radio of the editor gives it back: cut to what a screen
+/// shows, a tab made a blank (FoxCompat::labelText, read with getText).
+FXString asRadioShows(const FXString& text) {
+  FXString shown = FoxCompat::drawableText(text);
+  shown.substitute('\t', ' ');
+  return shown;
+}
+
+/// The names stored at a data set's place.
+std::string namesAt(const Material& m, const UserMatSelection& at) {
+  const Phase* phase = m.getProperty(at.property)->getPhase(at.phase);
+  return std::string(phase->getName().text()) + " / " + phase->getOrientation(at.orientation)->getName().text();
+}
+
+}  // namespace
+
+// A radio left as loaded keeps the name stored there, whether choosing the
+// property labelled it rendered or choosing the phase labelled the
+// orientation as stored: the names, and the file, are the same after every
+// unchanged save; a label the user gave is stored as given.
+TEST(NotesThroughSaves, PhaseAndOrientationNamesLeftAsLoadedKeepTheStoredText) {
+  for (const StoredNames& c : STORED_NAMES) {
+    SCOPED_TRACE(c.what);
+    Material builtIn;
+    builtIn.setFullName("Built in");
+    builtIn.setFullNamePlainText("Built in");
+    const double x[2] = {300, 900};
+    const FXString eq[1] = {"1.0E-03x + 1.0E+00"};
+    builtIn.setData(CONDUCTIVITY, 0, 2, c.phase, c.orientation, "a note", "a reference", 0, 1,
+                    EquationTypeEnums::POLYNOMINAL, x, eq, "950");
+    Material copy;
+    ASSERT_TRUE(UserMatCopy::makeCopy(builtIn, false, &copy));
+    Material m = copy;
+    const FXString firstFile = fileOf(UserMatEditorSession::Session(copy).ok());
+    for (int save = 1; save <= 3; ++save) {
+      SCOPED_TRACE(save);
+      const Phase* phase = m.getProperty(CONDUCTIVITY)->getPhase(0);
+      const FXString phaseName = phase->getName(), orientationName = phase->getOrientation(2)->getName();
+      const std::string stored = namesAt(m, UserMatEditorSession::Session(m).at(CONDUCTIVITY, 0, 2));
+      // As choosing the property labels the radios, and as choosing the
+      // phase labels the orientation.
+      const FXString byProperty[2] = {asRadioShows(UserLabels::getLabel(FORMATTING, phaseName)),
+                                      asRadioShows(UserLabels::getLabel(FORMATTING, orientationName))};
+      const FXString byPhase[2] = {byProperty[0], asRadioShows(orientationName)};
+      for (const FXString* labels : {byProperty, byPhase}) {
+        Session s(m);
+        s.form.name = m.getFullName();
+        const UserMatSelection at = s.at(CONDUCTIVITY, 0, 2, labels[0].text(), labels[1].text());
+        resaveUnchanged(s, at);
+        EXPECT_EQ(namesAt(s.material, at), stored);
+        EXPECT_STREQ(fileOf(s.ok()).text(), firstFile.text());
+      }
+      Session again(m);
+      again.form.name = m.getFullName();
+      resaveUnchanged(again, again.at(CONDUCTIVITY, 0, 2, byProperty[0].text(), byProperty[1].text()));
+      m = again.ok();
+    }
+    // Labels the user gave are the names stored.
+    Session named(m);
+    named.form.name = m.getFullName();
+    const UserMatSelection at = named.at(CONDUCTIVITY, 0, 2, "annealed", "transverse");
+    resaveUnchanged(named, at);
+    EXPECT_EQ(namesAt(named.material, at), "annealed / transverse");
+  }
+}

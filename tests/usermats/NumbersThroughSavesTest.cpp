@@ -7,6 +7,7 @@
 // user changes takes the number typed, and only that field changes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -429,6 +430,142 @@ FXString unitsTextAt(const Material& m, int property) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A data set whose units text is not the one the editor's boxes would
+/// compose for the units it names.
+struct StoredUnits {
+  const char* what;
+  int property;
+  bool single;
+  const char* units;
+};
+
+const StoredUnits STORED_UNITS[] = {
+    // What a copy of a built-in material gives its single values.
+    {"copied refractive index, room temperature", P::REFRACTIVE_INDEX_VS_T, true, "T_K 1.000000000e+00"},
+    {"copied surface resistivity, room temperature", P::SURFACE_ELECTRICAL_RESISTIVITY, true,
+     "T_K 1.000000000e+00"},
+    {"copied conductivity, room temperature", P::THERMAL_CONDUCTIVITY, true, "T_K 1.000000000e+00"},
+    // The editor shows a room-temperature value in kelvin.
+    {"room temperature in Celsius, W/(m-K)", P::THERMAL_CONDUCTIVITY, true, "T_C 1.000000000e+02"},
+    {"refractive index against temperature, a factor read as none", P::REFRACTIVE_INDEX_VS_T, false,
+     "T_K 1.000000000e+00"},
+    // W/(m-K) is the unit within 1 % of the factor: not to the last digit.
+    {"x-y, a factor near W/(m-K)", P::THERMAL_CONDUCTIVITY, false, "T_K 1.000000100e+02"},
+    // The expansion coefficient's unit is the temperature scale.
+    {"x-y expansion in Fahrenheit", P::CTE, false, "T_F 5.555555556e-01"},
+    {"x-y expansion in Rankine", P::CTE, false, "T_R 5.555555556e-01"},
+};
+
+Material withStoredUnits(const StoredUnits& c) {
+  Material m;
+  m.setFullName("Stored units");
+  m.setFullNamePlainText("Stored units");
+  m.setIsUserMat(true);
+  if (c.single) {
+    m.setSinglePointRTData(c.property, 0, "solid", "a note", "a reference", 1.4567891234, "100");
+  } else {
+    const double x[3] = {300, 400, 500};
+    const FXString xy[2] = {
+        "3.000000000000E+02 + 1.000000000000E+00 + 1.000000000000E-02x - 2.000000000000E+00",
+        "5.000000000000E+02 + 4.000000000000E+00 + 4.000000000000E+02 + 2.000000000000E+00 + "
+        "2.000000000000E-02x - 6.000000000000E+00"};
+    m.setData(c.property, 0, "solid", "a note", "a reference", 293.0, 2, E::X_Y_PAIR_USER_DATA, x, xy, "100");
+  }
+  m.getProperty(c.property)->getPhase(0)->setUserMatUnitsStr(c.units);
+  // As a start reads it: the points' lines in the units the text names
+  // (units marked unassigned are told as missing).
+  const UserMatFileFixtures::ReadResult r = UserMatFileFixtures::read(fileOf(m), INDEX);
+  EXPECT_TRUE(r.ok) << r.problems.text();
+  EXPECT_EQ(r.unitsMissing, FXString(c.units).contains("UNASSIGNED") > 0);
+  return r.materials.no() == 1 ? r.materials[0] : Material();
+}
+
+/// The set shown in the editor as the window shows it (a room-temperature
+/// value in kelvin), and saved; `choose` may change the units first.
+UserMatDataSet::SaveResult showAndSave(Session& s, const UserMatSelection& at,
+                                       void (*choose)(UserMatUnitsChoice&) = nullptr) {
+  UserMatDataSet::load(s.material, at, OutputOptions::Formatting(), s.form, s.units);
+  if (s.form.roomTemperature) s.units.choose(UserMatUnitsChoice::TEMPERATURE, 0);
+  if (choose) choose(s.units);
+  return UserMatDataSet::save(s.form, at, s.units, OutputOptions::Formatting(), s.material, 7);
+}
+
+}  // namespace
+
+// Saved again unchanged, such a set keeps its units text as stored, and so
+// every number and the file's bytes, however often.
+TEST(NumbersThroughSaves, AnUnchangedSetKeepsItsUnitsTextAsStored) {
+  for (const StoredUnits& c : STORED_UNITS) {
+    SCOPED_TRACE(c.what);
+    const Material stored = withStoredUnits(c);
+    const FXString file = fileOf(stored);
+    Material m = stored;
+    for (int save = 1; save <= 3; ++save) {
+      SCOPED_TRACE(save);
+      Session s = editorOn(m);
+      const UserMatDataSet::SaveResult r = showAndSave(s, s.at(c.property, 0, -1));
+      ASSERT_TRUE(r.stored) << r.message.text();
+      EXPECT_STREQ(r.unitsText.text(), c.units);
+      EXPECT_EQ(numbersOf(s.material), numbersOf(stored));
+      EXPECT_STREQ(fileOf(s.material).text(), file.text());
+      m = K::throughFile(s.material);
+    }
+  }
+}
+
+// A unit chosen anew is the one saved; and a text the file's reader made up
+// for a set without units gives way to the editor's own, which names them.
+TEST(NumbersThroughSaves, UnitsChosenAnewOrAssignedByTheReaderAreSavedAsTheEditorWritesThem) {
+  const StoredUnits nearWmK = STORED_UNITS[5];
+  Session chosen = editorOn(withStoredUnits(nearWmK));
+  const UserMatDataSet::SaveResult r = showAndSave(
+      chosen, chosen.at(nearWmK.property, 0, -1), [](UserMatUnitsChoice& u) { u.choose(UserMatUnitsChoice::THERMAL_CONDUCTIVITY, 0); });
+  ASSERT_TRUE(r.stored) << r.message.text();
+  EXPECT_STREQ(r.unitsText.text(), "T_K 1.000000000e+00");
+
+  for (bool single : {true, false}) {
+    SCOPED_TRACE(single ? "room temperature" : "x-y");
+    const StoredUnits unassigned = {"", P::THERMAL_CONDUCTIVITY, single, "T_K 1.000000000e+00 UNASSIGNED"};
+    Session s = editorOn(withStoredUnits(unassigned));
+    const UserMatDataSet::SaveResult saved = showAndSave(s, s.at(P::THERMAL_CONDUCTIVITY, 0, -1));
+    ASSERT_TRUE(saved.stored) << saved.message.text();
+    EXPECT_STREQ(saved.unitsText.text(), "T_K 1.000000000e+00");
+    const UserMatFileFixtures::ReadResult back = UserMatFileFixtures::read(fileOf(s.material), INDEX);
+    EXPECT_TRUE(back.ok && !back.unitsMissing) << back.problems.text();
+  }
+}
+
+// A set whose units the reader did not know, its points taken over into the
+// default units (kelvin): points the reader took out of order stand through
+// an unchanged save as they do under units it knew, written under the
+// editor's own text for those units.
+TEST(NumbersThroughSaves, PointsReadWithDefaultUnitsStandThroughAnUnchangedSave) {
+  const char* const file =
+      "version 9 95\n\"##############################\"\n\"Default units\"\n1\n\"\"\n\"not used\"\n\"TCC\"\n"
+      "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"TCC\"\n1\n0 -1 \"solid\"  \"\"\n\"a reference\"\n\"\"\n0\n5\n0\n293.15\n"
+      "\"T_C 2.5x\"\n2\n2098.7654321, 50.123456789\n220.5, 45.98765432\n520.123, 40.01234567\n"
+      "\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+  const UserMatFileFixtures::ReadResult read = UserMatFileFixtures::read(file, INDEX);
+  ASSERT_TRUE(read.ok && read.unitsMissing && read.materials.no() == 1) << read.problems.text();
+  Material m = read.materials[0];
+  // Every number as read, the units text the editor's own.
+  std::string numbers = numbersOf(m);
+  const size_t marker = numbers.find(" UNASSIGNED");
+  ASSERT_NE(marker, std::string::npos) << numbers;
+  numbers.erase(marker, std::strlen(" UNASSIGNED"));
+  for (int save = 1; save <= 2; ++save) {
+    SCOPED_TRACE(save);
+    Session s = editorOn(m);
+    const UserMatDataSet::SaveResult r = s.resave(s.at(P::THERMAL_CONDUCTIVITY, 0, -1));
+    ASSERT_TRUE(r.stored) << r.message.text();
+    EXPECT_STREQ(r.unitsText.text(), "T_K 1.000000000e+00");
+    EXPECT_EQ(numbersOf(s.material), numbers);
+    m = K::throughFile(s.material);
+  }
+}
 
 // Loaded, such a set shows the nearest unit (psi, lbm/in^3); saved again
 // with those units it keeps its units text, and so every value it gives,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Utilities_zrk1.h"
+#include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "support/FileSizeLimit.h"
 #include "support/KilledSave.h"
@@ -514,6 +515,88 @@ TEST(ReadWriteUserMats, APointThatIsNoFiniteNumberIsDamageNamedByItsPlace) {
     EXPECT_GE(r.problems.find("These x-y datasets hold a point that is no finite number"), 0) << r.problems.text();
     EXPECT_GE(r.problems.find("Thermal expansion - X, phase 1 \"solid\", orientation 2 \"long\"\n"), 0)
         << r.problems.text();
+  }
+}
+
+// So is a room-temperature value or an equation coefficient that is no
+// finite number: the sheet showed none of it, and a save wrote it as a word.
+TEST(ReadWriteUserMats, AValueOrCoefficientThatIsNoFiniteNumberIsDamageNamedByItsPlace) {
+  struct Case {
+    const char* what;
+    int type, single;
+    const char* units;
+    const char* data;
+  } cases[] = {
+      {"a value too large as written", 5, 1, "T_K 1.000000000e+00", "1\n4.0e402\n"},
+      {"a value too large in the units named", 5, 1, "T_K 1.000000000e+10", "1\n1.0e+300\n"},
+      {"a value not a number", 5, 1, "T_K 1.000000000e+00", "1\nnan\n"},
+      {"a polynomial coefficient too large", 0, 0, "",
+       "1\n3.0e+02, 9.0e+02\n0.0, 0.0, 0.0, 0.0, 0.0, 4.0e402, 1.0\n"},
+      {"a coefficient of the second zone not a number", 0, 0, "",
+       "2\n3.0e+02, 6.0e+02\n0.0, 0.0, 0.0, 0.0, 0.0, 1.0e-05, 1.0\n6.0e+02, 9.0e+02\n0, 0, 0, 0, 0, nan, 1\n"},
+      {"a heat-capacity coefficient too large", 4, 0, "", "1\n3.0e+02, 9.0e+02\n1.0, -4.0e999, 0, 0, 0, 0, 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FXString text;
+    text.format("version 9 95\n\"##############################\"\n\"X\"\n1\n\"\"\n\"not used\"\n\"TCC\"\n"
+                "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"TCC\"\n1\n1 2 \"solid\"  \"long\"\n\"r\"\n\"n\"\n0\n%d\n%d\n"
+                "2.93e+02\n\"%s\"\n%s\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n",
+                c.type, c.single, c.units, c.data);
+    const ReadResult r = read(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_GE(r.problems.find("These datasets hold a value or an equation coefficient that is no finite number"), 0)
+        << r.problems.text();
+    EXPECT_GE(r.problems.find("Thermal conductivity - X, phase 1 \"solid\", orientation 2 \"long\"\n"), 0)
+        << r.problems.text();
+    // The same set with finite numbers reads.
+    FXString sound = text;
+    for (const char* word : {"4.0e402", "1.0e+300", "nan", "-4.0e999"}) sound.substitute(word, "2.5");
+    const ReadResult back = read(sound);
+    EXPECT_TRUE(back.ok) << back.problems.text() << sound.text();
+  }
+}
+
+// So is a zone's bound, the reference temperature or the test condition
+// (a strain rate) of a set: the editor kept it, as stored, through a save.
+TEST(ReadWriteUserMats, ABoundReferenceTemperatureOrConditionThatIsNoFiniteNumberIsDamageNamedByItsPlace) {
+  struct Case {
+    const char* what;
+    int property, type, single;
+    const char* metaData;
+    const char* refT;
+    const char* data;
+  } cases[] = {
+      {"a zone's bound too large", 1, 0, 0, "0", "2.93e+02", "1\n3.0e+02, 4.0e402\n0, 0, 0, 0, 0, 1.0e-05, 1.0\n"},
+      {"a zone's bound not a number", 1, 0, 0, "0", "2.93e+02", "1\nnan, 9.0e+02\n0, 0, 0, 0, 0, 1.0e-05, 1.0\n"},
+      {"a reference temperature too large", 4, 0, 0, "1.0e-03", "4.0e402",
+       "1\n1.0e-03, 2.0e-01\n0, 0, 0, 0, 0, 1.0e+03, 1.0e+02\n"},
+      {"a strain rate too large", 4, 0, 0, "4.0e402", "2.93e+02",
+       "1\n1.0e-03, 2.0e-01\n0, 0, 0, 0, 0, 1.0e+03, 1.0e+02\n"},
+      {"a wavelength not a number", 46, 5, 1, "nan", "2.93e+02", "1\n1.5\n"},
+      {"an x-y set's strain rate too large", 4, 5, 0, "4.0e402", "2.93e+02", "1\n0.001, 100\n0.2, 200\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FXString id = DefinePropNames::propName(DefinePropNames::USER_MATS_ID, c.property);
+    const FXString units = c.type == 5 ? "T_K 1.000000000e+00" : "";
+    FXString text;
+    text.format("version 9 95\n\"##############################\"\n\"X\"\n1\n\"\"\n\"not used\"\n\"%s\"\n"
+                "\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"%s\"\n1\n1 2 \"solid\"  \"long\"\n\"r\"\n\"n\"\n%s\n%d\n%d\n"
+                "%s\n\"%s\"\n%s\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n",
+                id.text(), id.text(), c.metaData, c.type, c.single, c.refT, units.text(), c.data);
+    const ReadResult r = read(text);
+    EXPECT_FALSE(r.ok);
+    FXString place;
+    place.format("%s - X, phase 1 \"solid\", orientation 2 \"long\"\n",
+                 DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, c.property).text());
+    EXPECT_GE(r.problems.find("These datasets hold a value or an equation coefficient that is no finite number"), 0)
+        << r.problems.text();
+    EXPECT_GE(r.problems.find(place), 0) << r.problems.text();
+    FXString sound = text;
+    for (const char* word : {"4.0e402", "nan"}) sound.substitute(word, "2.5");
+    const ReadResult back = read(sound);
+    EXPECT_TRUE(back.ok) << back.problems.text() << sound.text();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalog/DefinePropNames.h"
 #include "usermats/UserMatDataSet.h"
 
 namespace {
@@ -244,6 +245,128 @@ TEST(UserMatDataSet, TypedTextsAreReadByTheCheckedReader) {
     EXPECT_EQ(plot.x.no(), std::string(c.message) == CHECK ? 2 : 3) << c.cell;
     for (int i = 0; i < plot.y.no(); ++i) EXPECT_TRUE(std::isfinite(plot.y[i])) << c.cell;
   }
+}
+
+namespace {
+
+/// A stored number outside the range the editor takes of a typed one, as a
+/// copied built-in material or the file's reader gives it, and the field
+/// that shows it, typed anew with that number.
+struct StoredOutsideRange {
+  const char* what;
+  int property;
+  EquationTypeEnums::EquationFitTypes type;  ///< X_Y_PAIR_USER_DATA with single: a room-temperature value
+  bool single;
+  double bounds[2];
+  const char* equation;
+  double refT, metaData;
+  void (*typeAnew)(UserMatForm&);
+  const char* refusal;  ///< of the number typed
+};
+
+const StoredOutsideRange STORED_OUTSIDE_RANGES[] = {
+    {"a strain rate of 0", 4, EquationTypeEnums::POLYNOMINAL, false, {0.001, 0.2}, "1.0E+03x + 1.0E+02", 293, 0,
+     [](UserMatForm& f) { f.metaData = "0"; }, "The strain rate must be > 0 and < 1.0e+06."},
+    {"an R-value not given", 6, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, false, {1e3, 1e7}, "-2.0E+01x + 5.0E+02",
+     293, 1e10, [](UserMatForm& f) { f.metaData = "1e10"; }, "The R-value must be > -100 and < 1.0e+02."},
+    {"a measurement wavelength of 0", 46, EquationTypeEnums::X_Y_PAIR_USER_DATA, true, {}, "1.5", 293.15, 0,
+     [](UserMatForm& f) { f.metaData = "0"; }, "The measurement wavelength must be > 1 and < 1.0e+06."},
+    {"a reference temperature below 0", 4, EquationTypeEnums::POLYNOMINAL, false, {0.001, 0.2}, "1.0E+03x", -5, 1,
+     [](UserMatForm& f) { f.referenceTemperature = "-5"; }, "The reference temperature must be >= 0.0."},
+    {"a zone of zeros", 0, EquationTypeEnums::POLYNOMINAL, false, {300, 900}, "0.000000000E+00", 293, 0,
+     [](UserMatForm& f) { f.coefficients[0][0] = "0"; }, "At least 1 coefficient must be non-zero."},
+    {"a room-temperature value of 0", 1, EquationTypeEnums::X_Y_PAIR_USER_DATA, true, {}, "0", 293.15, 0,
+     [](UserMatForm& f) { f.table[0][1] = "0"; }, "At least 1 coefficient must be non-zero."},
+    {"a zone below 0", 1, EquationTypeEnums::POLYNOMINAL, false, {-10, 300}, "1.0E-03x + 1.0E+00", 293, 0,
+     [](UserMatForm& f) { f.zoneMin[0] = "-10"; }, "The minimum temperature must be greater than 0."},
+    {"a zone that ends where it starts", 1, EquationTypeEnums::POLYNOMINAL, false, {300, 300}, "1.0E+00", 293, 0,
+     [](UserMatForm& f) { f.zoneMax[0] = "300"; }, "The minimum temperature must be less than the maximum temperature."},
+};
+
+Material withStored(const StoredOutsideRange& c) {
+  Material m;
+  m.setIsUserMat(true);
+  m.setFullName("My alloy");
+  m.setFullNamePlainText("My alloy");
+  const FXString equations[1] = {c.equation};
+  const bool meta = DefinePropNames::userMatHasMetaData(c.property);
+  if (c.single && meta)
+    m.setSinglePointRTData(c.property, 0, "solid", "", "", FoxCompat::toDouble(c.equation), c.metaData, "100");
+  else if (c.single)
+    m.setSinglePointRTData(c.property, 0, "solid", "", "", FoxCompat::toDouble(c.equation), "100");
+  else if (meta)
+    m.setData(c.property, 0, "solid", "", "", c.refT, 1, c.type, c.bounds, equations, c.metaData, "100");
+  else
+    m.setData(c.property, 0, "solid", "", "", c.refT, 1, c.type, c.bounds, equations, "100");
+  if (c.single) m.getProperty(c.property)->getPhase(0)->setUserMatUnitsStr("T_K 1.000000000e+00");
+  return m;
+}
+
+}  // namespace
+
+// The ranges are those of a number typed: a stored number outside them,
+// left as loaded, is one the file's reader takes (a copied built-in's
+// strain rate of 0), and an unchanged save keeps it; typed, it is refused.
+TEST(UserMatDataSet, StoredNumbersOutsideTheTypedRangesStandWhenLeftAsLoaded) {
+  for (const StoredOutsideRange& c : STORED_OUTSIDE_RANGES) {
+    SCOPED_TRACE(c.what);
+    Editor e;
+    e.material = withStored(c);
+    e.at.property = c.property;
+    const Material stored = e.material;
+    ASSERT_TRUE(e.load().found);
+    e.form.name = "My alloy";
+    const UserMatForm shown = e.form;
+    const UserMatDataSet::SaveResult unchanged = e.save();
+    EXPECT_TRUE(unchanged.stored) << unchanged.message.text();
+    EXPECT_STREQ(unchanged.message.text(), "");
+    const BlockOfData* was = stored.getProperty(c.property)->getPhase(0)->getDataSet();
+    const BlockOfData* is = e.phase()->getDataSet();
+    EXPECT_EQ(is->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
+              was->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(is->getRefTemperatureK(), was->getRefTemperatureK());
+    EXPECT_STREQ(is->getEquation(0).text(), was->getEquation(0).text());
+    EXPECT_EQ(is->getTemperature(0), was->getTemperature(0));
+
+    e.form = shown;
+    c.typeAnew(e.form);
+    const UserMatDataSet::SaveResult typed = e.save();
+    EXPECT_STREQ(typed.message.text(), c.refusal);
+    EXPECT_FALSE(typed.stored);
+  }
+}
+
+// A zone the load did not fill, the set new or the zone one more than it
+// held, is typed: without a coefficient it is refused.
+TEST(UserMatDataSet, AZoneTypedWithoutACoefficientIsRefused) {
+  Editor e;
+  e.form.eqnType = EquationTypeEnums::POLYNOMINAL;
+  e.form.zoneMin[0] = "300";
+  e.form.zoneMax[0] = "900";
+  EXPECT_STREQ(e.save().message.text(), "At least 1 coefficient must be non-zero.");
+  e.form.coefficients[0][1] = "1e-3";
+  ASSERT_TRUE(e.save().stored);
+  ASSERT_TRUE(e.load().found);
+  e.form.name = "My alloy";
+  e.form.zoneCount = "2";
+  e.form.zoneMax[1] = "1200";
+  const UserMatDataSet::SaveResult r = e.save();
+  EXPECT_STREQ(r.message.text(), "At least 1 coefficient must be non-zero.");
+  EXPECT_EQ(r.zone, 1);
+}
+
+// Unless the reader itself would refuse the stored number: a coefficient
+// that is no finite number (the file can hold none) is refused as shown.
+TEST(UserMatDataSet, AStoredNumberTheReaderRefusesIsRefusedLeftAsLoaded) {
+  Editor e;
+  const double bounds[2] = {300, 900};
+  const FXString equations[1] = {"1.0E+400x + 1.0E+00"};
+  e.material.setData(1, 0, "solid", "", "", 293, 1, EquationTypeEnums::POLYNOMINAL, bounds, equations, "100");
+  ASSERT_TRUE(e.load().found);
+  e.form.name = "My alloy";
+  const UserMatDataSet::SaveResult r = e.save();
+  EXPECT_FALSE(r.stored);
+  EXPECT_STREQ(r.message.text(), "The coefficient C1 must be a number.");
 }
 
 TEST(UserMatDataSet, DeleteRemovesEmptyPhasesAndProperties) {

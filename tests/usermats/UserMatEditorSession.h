@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalog/DefinePropNames.h"
 #include "model/DataSetOrder.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "usermats/UserMatDataSet.h"
@@ -33,8 +34,10 @@ inline Sets setsOf(const Material& m) {
 
 /// Every number of the data sets a material holds, as the data sheet reads
 /// them (equation texts, break points, reference temperature, metadata,
-/// units text), one line a set, the numbers with every digit.
-inline std::string numbersOf(const Material& m) {
+/// units text), one line a set, the numbers with every digit; with
+/// `fileMetaDataOnly`, the metadata only of the properties whose sets the
+/// file gives one (a built-in's other test conditions do not go there).
+inline std::string numbersOf(const Material& m, bool fileMetaDataOnly = false) {
   std::string out;
   char number[40];
   const auto put = [&](double v) {
@@ -48,7 +51,8 @@ inline std::string numbersOf(const Material& m) {
            " type " + std::to_string(d->getEquationType()) + (d->isSinglePointData() ? " single" : "") + " refT";
     put(d->getRefTemperatureK());
     out += " meta";
-    put(d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    if (!fileMetaDataOnly || DefinePropNames::userMatHasMetaData(l.property))
+      put(d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     out += " units \"" + std::string((l.orientationNode ? l.orientationNode->getUserMatUnitsStr()
                                                          : l.phaseNode->getUserMatUnitsStr())
                                            .text()) +

@@ -1,5 +1,14 @@
+// The units the user-material editor's boxes choose and the units texts it
+// writes of them, read back by the file's reader and by the editor.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UnitSlots.h"
+#include "catalog/UnitsNamesEnums.h"
+#include "tests/usermats/UserMatEditorSession.h"
 #include "usermats/UserMatUnitsChoice.h"
 
 typedef UserMatUnitsChoice U;
@@ -46,4 +55,88 @@ TEST(UserMatUnitsChoice, UnitsTexts) {
   EXPECT_EQ(bh.find("T_"), -1);
   EXPECT_NE(x, 1.0);
   EXPECT_NE(value, 1.0);
+}
+
+namespace {
+
+/// One data set as the editor stores it: its property, whether it is a
+/// room-temperature value, and the unit choices it was saved with.
+struct EditorUnits {
+  int property;
+  bool single;
+  U choice;
+  std::string what;
+};
+
+/// Every units choice the editor's boxes offer for a property: each
+/// temperature scale, each unit of its own box (and of its x box).
+std::vector<EditorUnits> everyChoiceOf(int p) {
+  std::vector<EditorUnits> out;
+  const int family = U::familyOf(p);
+  const int scales = DefinePropNames::isPropTemperatureDependent(p) ? 4 : 1;
+  const int items = family > U::TEMPERATURE ? UnitsNamesEnums::getNumUnits(UnitSlots::family(p)) : 1;
+  const bool two = U::hasTwoUnitFactors(p);
+  const int xSlot = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? DefinePropNames::MAGNETIC_FIELD_INTENSITY_H
+                                                                   : DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
+  const U::Family xFamily = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? U::MAGNETIC_FIELD : U::MAGNETIC_FLUX;
+  const int xItems = two ? UnitsNamesEnums::getNumUnits(UnitSlots::family(xSlot)) : 1;
+  for (int single = 0; single < 2; ++single) {
+    if (single && !DefinePropNames::propertySupportsSinglePointData(p)) continue;
+    for (int scale = 0; scale < scales; ++scale)
+      for (int item = 0; item < items; ++item)
+        for (int xItem = 0; xItem < xItems; ++xItem) {
+          U choice;
+          choice.choose(U::TEMPERATURE, scale);
+          if (family > U::TEMPERATURE) choice.choose((U::Family)family, item);
+          if (two) choice.choose(xFamily, xItem);
+          out.push_back({p, single != 0, choice,
+                         "property " + std::to_string(p) + (single ? " room-temperature value" : " x-y") +
+                             " scale " + std::to_string(scale) + " unit " + std::to_string(item) + "/" +
+                             std::to_string(xItem)});
+        }
+  }
+  return out;
+}
+
+}  // namespace
+
+// What the editor writes its own reader takes as written: no units text of
+// a data set saved with any choice of the editor's boxes gives the start's
+// "do not have units" warning, nor the editor's "Units not found" when the
+// set is shown again, which shows the units it was saved in.
+TEST(UserMatUnitsChoice, EveryUnitsTextTheEditorWritesReadsBackAsWritten) {
+  int checked = 0;
+  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
+    // The editor's radios of the permeabilities are disabled: it stores none.
+    if (p == DefinePropNames::RELATIVE_PERMEABILITY || p == DefinePropNames::ABSOLUTE_PERMEABILITY) continue;
+    for (const EditorUnits& e : everyChoiceOf(p)) {
+      SCOPED_TRACE(e.what);
+      UserMatEditorSession::Session s;
+      s.units = e.choice;
+      s.form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
+      s.form.roomTemperature = e.single;
+      s.form.metaData = "1";  // within the range of every property that stores one
+      if (e.single) s.form.table.assign(1, {"293.15", "10"});
+      else s.form.table[0] = {"300", "10"}, s.form.table[1] = {"400", "12"};
+      const UserMatDataSet::SaveResult saved = s.save(s.at(p, 0, -1), "ref");
+      ASSERT_TRUE(saved.stored) << saved.message.text();
+      FXArray<Material> list;
+      list.append(s.material);
+      const UserMatFileFixtures::ReadResult r = UserMatFileFixtures::read(UserMatFileFixtures::compose(list));
+      ASSERT_TRUE(r.ok) << r.problems.text();
+      EXPECT_FALSE(r.unitsMissing) << "\"" << saved.unitsText.text() << "\"";
+      ASSERT_EQ(r.materials.no(), 1);
+      const Phase* back = r.materials[0].getProperty(p)->getPhase(0);
+      EXPECT_STREQ(back->getUserMatUnitsStr().text(), saved.unitsText.text());
+      UserMatForm shown;
+      U loaded;
+      const UserMatDataSet::LoadResult load =
+          UserMatDataSet::load(r.materials[0], s.at(p, 0, -1), OutputOptions::Formatting(), shown, loaded);
+      EXPECT_TRUE(load.found);
+      EXPECT_STREQ(load.message.text(), "");
+      EXPECT_STREQ(loaded.getUnitsString(p, nullptr, nullptr).text(), saved.unitsText.text());
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }

@@ -17,9 +17,10 @@
 #include "data/DataClassRegistry.h"
 #include "loader/TabIDs.h"
 #include "support/GuiTestSupport.h"
+#include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
-#include "tests/app/gui/UserMatEditorSteps.h"
+#include "tests/app/gui/UserMatEditorHand.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "usermats/AddMaterial.h"
 
@@ -72,18 +73,18 @@ int rowOf(Voru* window, int listBox, const char* name) {
   return -1;
 }
 
-/// "Copy material to User Materials", then a double-click on the row of a
-/// list box, and the message that says it is done.
+/// "Copy material to User Materials" chosen in the User Materials menu, then
+/// a double click on the row of a list box, and the message that says it is
+/// done.
 void copyRow(Voru* window, int listBox, int row, const char* name, const char* picture) {
   showListBox(window, listBox);
   ModalDriver::expectMessageBox(nullptr, nullptr);  // "The next material you select will be copied ..."
-  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_TO_USER_MATS), nullptr);
+  EXPECT_EQ(MenuChoice::choose(UserMatEditorHand::entryOf(window->getUserMaterialsMenu(), "Copy material to User")), "");
   std::string title, shown;
   ModalDriver::expectMessageBox(&title, &shown, picture);
   FXList* list = window->getMatList(listBox);
-  list->setCurrentItem(row);
-  list->selectItem(row);
-  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
+  list->makeItemVisible(row);  // as the user scrolls to it
+  UserMatEditorHand::doubleClickRow(list, row);
   EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
   EXPECT_EQ(title, "Copy material to a user material");
   EXPECT_NE(shown.find(std::string("\"") + name + "\" was successfully copied."), std::string::npos) << shown;
@@ -138,11 +139,13 @@ TEST(UserMatCopyOfABuiltIn, ACurveInXToTheSeventhIsCopiedAndKeepsItsValues) {
 }
 
 // Thermal conductivity of Ti - 6 Al - 4 V: an orientation of the solid
-// ("annealed") and the liquid's own set.  Choosing the property shows the
-// liquid's set, not an empty form under the solid's orientation; each set
-// saved again with nothing changed keeps its texts: the file is the one the
-// copy wrote, with no quotes added to the titles of the references and no
-// solidus or liquidus put into the notes.
+// ("annealed") and the liquid's own set, copied, the copy opened from its
+// row's menu, every click through the display server.  Choosing the
+// property shows the liquid's set, not an empty form under the solid's
+// orientation; each set shows its note as stored and, saved again with
+// nothing changed, keeps its texts: the file is the one the copy wrote,
+// with no quotes added to the titles of the references and no solidus or
+// liquidus put into the notes.
 class UserMatCopyEditedAgain : public UserMatHomeTest {};
 
 TEST_F(UserMatCopyEditedAgain, DataSetsSavedAgainUnchangedKeepTheirTexts) {
@@ -157,34 +160,41 @@ TEST_F(UserMatCopyEditedAgain, DataSetsSavedAgainUnchangedKeepTheirTexts) {
   showListBox(window, ListBoxIDs::USER_MATERIALS_LIST_BOX);
   FXList* users = window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
   ASSERT_EQ(users->getNumItems(), 1);
-  users->setCurrentItem(0);
-  users->selectItem(0);
-  std::string liquidMinimum, solidMinimum;
+  std::string liquidMinimum, solidMinimum, liquidPhase, solidOrientation, liquidNote, solidNote;
   int liquidOrientation = 0;
   ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
-    AddMaterial* editor = static_cast<AddMaterial*>(w);
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
-    UserMatEditorSteps::chooseProperty(editor, CONDUCTIVITY);
+    UserMatEditorHand::Hand h(w);
+    AddMaterial* editor = h.editor;
+    h.property(CONDUCTIVITY);
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
     GuiTest::screenshotWhenAsked("user_material_copied_titanium_liquid_set.png");
     EXPECT_EQ(editor->getCurrentPhase(), 1);
+    liquidPhase = editor->getPhaseRadio(1)->getText().text();
     liquidOrientation = editor->getCurrentOrientation();
     liquidMinimum = editor->getZoneMinField(0)->getText().text();
+    liquidNote = h.note();
     // An empty form would be refused with a message (or stored as a new set): no further then.
-    if (liquidMinimum.empty()) return ModalDriver::cancel(w);
-    editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
-    FXRadioButton* solid = editor->getPhaseRadio(0);
-    solid->setCheck(true);
-    editor->handle(solid, FXSEL(SEL_COMMAND, AddMaterial::ID_PHASE), (void*)(FXival)1);
+    if (liquidMinimum.empty()) return h.press("Cancel");
+    h.press("Save dataset");
+    h.phase(0);
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    GuiTest::screenshotWhenAsked("user_material_copied_titanium_solid_set.png");
     EXPECT_EQ(editor->getCurrentOrientation(), 0);
+    solidOrientation = editor->getOrientationRadio(0)->getText().text();
     solidMinimum = editor->getZoneMinField(0)->getText().text();
-    if (solidMinimum.empty()) return ModalDriver::cancel(w);
-    editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
-    ModalDriver::accept(w);
+    solidNote = h.note();
+    if (solidMinimum.empty()) return h.press("Cancel");
+    h.press("Save dataset");
+    h.press("OK");
   });
-  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EDIT_USER_MATERIAL_DIRECT), nullptr);
-  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+  EXPECT_EQ(UserMatEditorHand::editMaterial(window, users, 0), "");
+  EXPECT_EQ(ModalDriver::pending(), 0) << "the editor did not open";
+  EXPECT_EQ(liquidPhase, "liquid");
+  EXPECT_EQ(solidOrientation, "annealed");
+  // The notes show as stored: the liquid's empty, the solid's with no
+  // solidus or liquidus put in front.
+  EXPECT_EQ(liquidNote, "");
+  EXPECT_EQ(solidNote.find("mill annealed"), 0u) << solidNote;
   EXPECT_EQ(liquidOrientation, -1);
   EXPECT_EQ(liquidMinimum, "1905.00");
   EXPECT_EQ(solidMinimum, "4.00");

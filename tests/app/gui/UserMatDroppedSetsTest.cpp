@@ -21,6 +21,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/app/gui/UserMatEditorHand.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "usermats/AddMaterial.h"
@@ -30,51 +31,11 @@ namespace {
 using namespace SmallDatabase;
 constexpr int CONDUCTIVITY = 1, DENSITY = 24;
 
-/// What the user does in the editor, with the pointer.
-class Hand {
+/// What the user does in the editor, with the pointer and the keys, and
+/// the entries these tests make.
+class Hand : public UserMatEditorHand::Hand {
 public:
-  /// The user's first click comes once the editor is up.
-  explicit Hand(FXTopWindow* w) : editor(static_cast<AddMaterial*>(w)) {
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
-  }
-
-  /// A click once the editor is up again after a box it showed, and has
-  /// drawn what came of the one before.
-  void click(FXWindow* control) {
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
-    GuiTest::clickPointer(control, control->getWidth() / 2, control->getHeight() / 2);
-
-  }
-  /// A button of the button row, by its label.
-  void press(const char* label) {
-    FXButton* button = buttonLabelled(editor, label);
-    ASSERT_NE(button, nullptr) << label;
-    click(button);
-  }
-  /// The label of a phase or orientation radio, given in the box that a
-  /// right click on it opens.
-  void name(FXRadioButton* radio, const char* text) {
-    ModalDriver::expect("FXInputDialog", [text](FXTopWindow* w) {
-      static_cast<FXInputDialog*>(w)->setText(text);
-      ModalDriver::accept(w);
-    });
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
-    const int x = radio->getWidth() / 2, y = radio->getHeight() / 2;
-    GuiTest::pressPointer(radio, x, y, 3);  // the box comes up on the press
-    GuiTest::releasePointer(radio, x, y, 3);
-    EXPECT_EQ(ModalDriver::pending(), 0) << "no label box came up";
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));  // the label box is gone
-  }
-  void rows(std::initializer_list<std::pair<const char*, const char*>> cells) {
-    int r = 0;
-    for (const auto& c : cells) {
-      editor->getDataTable()->setItemText(r, 0, c.first);
-      editor->getDataTable()->setItemText(r++, 1, c.second);
-    }
-  }
-  void property(int p) { click(editor->getPropertyRadio(p)); }
-  void phase(int q) { click(editor->getPhaseRadio(q)); }
-  void orientation(int o) { click(editor->getOrientationRadio(o)); }
+  using UserMatEditorHand::Hand::Hand;
   /// Typed and saved: thermal conductivity on "solid" / "longitudinal" and
   /// density on "solid".
   void typeConductivityAndDensity() {
@@ -111,21 +72,11 @@ public:
     return GuiTest::countPixels(editor->getPropertyRadio(p), highlight) > 0;
   }
 
-  AddMaterial* editor;
-
 private:
   FXColor highlightColor() const {
     for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p)
       if (editor->getMaterialToAddEdit().getAvailableProperty(p)) return editor->getPropertyRadio(p)->getBackColor();
     return 0;
-  }
-  static FXButton* buttonLabelled(FXWindow* window, const char* label) {
-    for (FXWindow* c = window->getFirst(); c; c = c->getNext()) {
-      if (FXButton* b = dynamic_cast<FXButton*>(c))
-        if (FXString(b->getText()).trim() == label) return b;
-      if (FXButton* found = buttonLabelled(c, label)) return found;
-    }
-    return nullptr;
   }
 };
 

@@ -21,6 +21,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "support/UnreadableFiles.h"
+#include "tests/app/gui/UserMatEditorHand.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "search/SearchReport.h"
@@ -484,7 +485,8 @@ TEST_F(UserMatFile, MoreUserFieldsThanAMaterialHoldsAreDamageAndTheFileIsKept) {
 // A second data set at one place (a copy of the orientation set given
 // twice) was read without a word and the next change wrote one of them:
 // now it is damage, reported with its place, and the file stays whole
-// through a change.
+// through a change: "Add new material..." chosen in the menu is refused
+// before the editor opens.
 TEST_F(UserMatFile, ADataSetTwiceAtOnePlaceIsDamageAndTheFileIsKept) {
   std::string text = twoMaterials().text();
   const std::string block = "\"CTE\"\n1\n1 2 ";
@@ -495,15 +497,33 @@ TEST_F(UserMatFile, ADataSetTwiceAtOnePlaceIsDamageAndTheFileIsKept) {
   ASSERT_NE(end, std::string::npos);
   text.insert(end, text.substr(set, end - set));
   text.replace(at, block.size(), "\"CTE\"\n2\n1 2 ");
-  std::string shown = openReportedOn(text);
+  writeFile(text);
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&shown](FXTopWindow* box) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+    GuiTest::screenshotWhenAsked("user_material_file_set_twice.png");
+    shown = ModalDriver::textOf(box);
+    UserMatEditorHand::press(box, "OK");
+  });
+  window = openWindow();
+  // The report comes from a timer of the start: until it was answered.
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
   EXPECT_NE(shown.find("These datasets are in the file twice"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Thermal expansion - My steel, phase 1 \"solid\", orientation 2 "
                        "\"longitudinal My steel\""),
             std::string::npos)
       << shown;
+  UserMatEditorHand::click(window->getTabButton(TAB_CARBONS));
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [this] { return GuiTest::isViewable(userList()); }));
   EXPECT_EQ(userList()->getNumItems(), 0);
-  answerNextMessage(shown);
-  EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, true, UserMatFileFixtures::sample("New", "", "", "solid")));
+  ModalDriver::expect("FXMessageBox", [&shown](FXTopWindow* box) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+    GuiTest::screenshotWhenAsked("user_material_file_set_twice_add_refused.png");
+    shown = ModalDriver::textOf(box);
+    UserMatEditorHand::press(box, "OK");
+  });
+  EXPECT_EQ(UserMatEditorHand::addMaterial(window), "");
+  EXPECT_EQ(ModalDriver::pending(), 0) << "no word that the file is not written";
   EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
   EXPECT_TRUE(readAll(filePath()) == text);
 }

@@ -3,19 +3,22 @@
 // same bytes however often the material is read at a start, opened in the
 // editor and its data set saved again unchanged, the editor shows the note
 // as stored, and the data sheet shows what it showed before the first save.
+// The menus, the label box, the table, the buttons and the sheet are used
+// through the display server; the name, reference and note are put into
+// their boxes whole (their UTF-8 has no key on the test server's keyboard).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "datasheet/MaterialDataForm.h"
-#include "tests/app/gui/UserMatEditorSteps.h"
+#include "tests/app/gui/UserMatEditorHand.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatEquationTypes.h"
 
 namespace {
 
-using UserMatEditorSteps::CONDUCTIVITY;
+constexpr int CONDUCTIVITY = 1;
 constexpr int NAME_CHARACTERS = 500;  ///< the name box's "(500 char max)"
 
 /// A name at the editor's 500-character limit, markup and UTF-8 in it.
@@ -35,16 +38,6 @@ const char* const NOTE =
     " $$$$300K$$$$, CC(CC(H2O)CC)CC DS(16.8 kV/mm)DS )LL \xc3\xa9 tested at\n$$300K$$";
 const char* const PHASE = "LL(LL(1.5 mm)LL)LL solid";
 
-/// The editor's text box that follows the label starting with `caption`.
-FXText* textAfterLabel(FXWindow* window, const char* caption) {
-  for (FXWindow* c = window->getFirst(); c; c = c->getNext()) {
-    if (FXLabel* label = dynamic_cast<FXLabel*>(c))
-      if (label->getText().find(caption) == 0 && c->getNext()) return static_cast<FXText*>(c->getNext()->getFirst());
-    if (FXText* found = textAfterLabel(c, caption)) return found;
-  }
-  return nullptr;
-}
-
 class UserMatMarkedUpTexts : public UserMatWindowTest {
 protected:
   struct Sheet {
@@ -52,50 +45,49 @@ protected:
     bool operator==(const Sheet& o) const { return note == o.note && reference == o.reference && phase == o.phase; }
   };
 
-  /// The user material's data sheet, opened from its row, on its conductivity.
+  /// The user material's data sheet, opened by a double click on its row,
+  /// on its conductivity.
   Sheet sheet() {
+    showUserTab();
     Sheet shown;
-    ModalDriver::expect("MaterialDataForm", [&shown](FXTopWindow* modal) {
+    UserMatEditorHand::openSheet(userList(), 0, [&shown](FXTopWindow* modal) {
       MaterialDataForm* form = static_cast<MaterialDataForm*>(modal);
-      FXRadioButton* property = form->getPropertyButton(CONDUCTIVITY);
-      property->setCheck(true);
-      form->handle(property, FXSEL(SEL_COMMAND, property->getSelector()), (void*)(FXuval)1);
+      UserMatEditorHand::click(form->getPropertyButton(CONDUCTIVITY));
+      UserMatEditorHand::click(form->getTab(MaterialDataForm::NOTE_TAB));
       EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
+      EXPECT_TRUE(GuiTest::isViewable(form->getText(MaterialDataForm::NOTE_TAB)));
       GuiTest::screenshotWhenAsked("user_material_marked_up_texts_sheet.png");
       shown = {form->getText(MaterialDataForm::NOTE_TAB)->getText().text(),
                form->getText(MaterialDataForm::REFERENCE_TAB)->getText().text(),
                form->getPhaseButton(0)->getText().text()};
-      ModalDriver::cancel(modal);
+      GuiTest::clickCloseBox(form);
     });
-    showUserTab();
-    FXList* list = userList();
-    list->setCurrentItem(0);
-    list->selectItem(0);
-    window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
-    EXPECT_EQ(ModalDriver::pending(), 0);
     return shown;
   }
 
-  /// The material opened in the editor, its data set shown and saved again
-  /// with nothing changed, and OK; the note box as it showed the set.
+  /// The material opened in the editor from its row's menu, its data set
+  /// shown and saved again with nothing changed, and OK; the note box as it
+  /// showed the set.
   std::string editAndSaveAgain() {
     showUserTab();
-    userList()->setCurrentItem(0);
-    userList()->selectItem(0);
     std::string note;
     ModalDriver::expect("AddMaterial", [&note](FXTopWindow* w) {
-      AddMaterial* editor = static_cast<AddMaterial*>(w);
-      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
-      UserMatEditorSteps::chooseProperty(editor, CONDUCTIVITY);
-      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+      UserMatEditorHand::Hand h(w);
+      h.property(CONDUCTIVITY);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(h.editor));
       GuiTest::screenshotWhenAsked("user_material_marked_up_texts_editor.png");
-      note = textAfterLabel(editor, "Note:")->getText().text();
-      editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
-      ModalDriver::accept(w);
+      note = h.note();
+      h.press("Save dataset");
+      h.press("OK");
     });
-    send(Voru::ID_EDIT_USER_MATERIAL_DIRECT);
-    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(UserMatEditorHand::editMaterial(window, userList(), 0), "");
+    EXPECT_EQ(ModalDriver::pending(), 0) << "the editor did not open";
     return note;
+  }
+  /// The user-material list shown, by a click on its tab.
+  void showUserTab() {
+    UserMatEditorHand::click(window->getTabButton(SmallDatabase::TAB_CARBONS));
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [this] { return GuiTest::isViewable(userList()); }));
   }
 };
 
@@ -104,24 +96,22 @@ protected:
 TEST_F(UserMatMarkedUpTexts, StayTheSameBytesAndShowAsTheyDidThroughEverySave) {
   const std::string name = longName();
   ModalDriver::expect("AddMaterial", [&name](FXTopWindow* w) {
-    AddMaterial* editor = static_cast<AddMaterial*>(w);
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
-    editor->getNameText()->setText(name.c_str());
-    editor->getReferenceText()->setText(REFERENCE);
-    FXText* note = textAfterLabel(editor, "Note:");
+    UserMatEditorHand::Hand h(w);
+    h.editor->getNameText()->setText(name.c_str());
+    h.editor->getReferenceText()->setText(REFERENCE);
+    FXText* note = UserMatEditorHand::textAfterLabel(h.editor, "Note:");
     ASSERT_NE(note, nullptr);
     note->setText(NOTE);
     // The phase's label, given with the right button, then the data set on it.
-    ModalDriver::expect("FXInputDialog", [](FXTopWindow* box) {
-      static_cast<FXInputDialog*>(box)->setText(PHASE);
-      ModalDriver::accept(box);
-    });
-    FXRadioButton* phase = editor->getPhaseRadio(0);
-    editor->handle(phase, FXSEL(SEL_RIGHTBUTTONPRESS, phase->getSelector()), nullptr);
-    UserMatEditorSteps::saveConductivity(editor);
-    ModalDriver::accept(w);
+    h.property(CONDUCTIVITY);
+    h.name(h.editor->getPhaseRadio(0), PHASE);
+    h.rows({{"300", "10"}, {"400", "12"}});
+    h.press("Save dataset");
+    h.press("OK");
   });
-  send(Voru::ID_ADD_USER_MATERIAL);
+  showUserTab();  // the menu offers the command with the user materials shown
+  EXPECT_EQ(UserMatEditorHand::addMaterial(window), "");
+  EXPECT_EQ(ModalDriver::pending(), 0) << "the editor did not open";
   ASSERT_EQ(userList()->getNumItems(), 1);
   const Sheet typed = sheet();
   EXPECT_NE(typed.note.find("SS(5)SS"), std::string::npos) << typed.note;

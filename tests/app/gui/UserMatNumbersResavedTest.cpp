@@ -1,15 +1,16 @@
 // A user material whose file holds numbers with more figures than the
 // editor's fields show (x-y points with twelve, zone bounds, a reference
 // temperature and an R-value with seven) and an Arrhenius fit with terms
-// the window gives no field, opened in the editor through the main window,
-// each data set shown and saved again unchanged, and OK: the file is the
-// same bytes.
+// the window gives no field, opened in the editor from its row's menu, each
+// data set shown and saved again unchanged, and OK, every click through the
+// display server: the fields show the numbers rounded and no field for the
+// hidden terms, and the file is the same bytes.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "tests/app/gui/UserMatEditorSteps.h"
+#include "tests/app/gui/UserMatEditorHand.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "tests/usermats/EditorDataSetKinds.h"
 #include "usermats/AddMaterial.h"
@@ -46,38 +47,33 @@ TEST_F(UserMatNumbersResaved, EachDataSetSavedAgainUnchangedLeavesTheFileAsItWas
   const std::string file = K::fileWithTypedFigures(kind, K::make(kind, 0)).text();
   std::ofstream(filePath(), std::ios::binary) << file;
   window = SmallDatabase::openWindow();
-  window->onCmdMatTabButton(window->getTabButton(SmallDatabase::TAB_CARBONS),
-                            FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
-  GuiTest::runEventsFor(30);
+  UserMatEditorHand::click(window->getTabButton(SmallDatabase::TAB_CARBONS));
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window, [this] { return GuiTest::isViewable(userList()); }));
   ASSERT_EQ(userList()->getNumItems(), 1);
-  userList()->setCurrentItem(0);
-  userList()->selectItem(0);
 
   std::string firstX, referenceTemperature, zoneMinimum, rValue, hiddenTerm = "not read";
   ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
-    AddMaterial* editor = static_cast<AddMaterial*>(w);
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    UserMatEditorHand::Hand h(w);
     for (int property : {P::THERMAL_CONDUCTIVITY, P::DENSITY, P::FATIGUE_S_N_CURVE, P::VISCOSITY}) {
-      UserMatEditorSteps::chooseProperty(editor, property);
-      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+      h.property(property);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(h.editor));
       if (property == P::THERMAL_CONDUCTIVITY) {
         GuiTest::screenshotWhenAsked("user_material_numbers_resaved_editor.png");
-        firstX = editor->getDataTable()->getItemText(0, 0).text();
-        referenceTemperature = editor->getReferenceTemperatureField()->getText().text();
+        firstX = h.editor->getDataTable()->getItemText(0, 0).text();
+        referenceTemperature = h.editor->getReferenceTemperatureField()->getText().text();
       }
-      if (property == P::DENSITY) zoneMinimum = editor->getZoneMinField(0)->getText().text();
-      if (property == P::FATIGUE_S_N_CURVE) rValue = editor->getMetaDataField()->getText().text();
+      if (property == P::DENSITY) zoneMinimum = h.editor->getZoneMinField(0)->getText().text();
+      if (property == P::FATIGUE_S_N_CURVE) rValue = h.editor->getMetaDataField()->getText().text();
       if (property == P::VISCOSITY) {
         GuiTest::screenshotWhenAsked("user_material_numbers_resaved_arrhenius.png");
-        hiddenTerm = editor->getCoefficientField(0, 2)->getText().text();
+        hiddenTerm = h.editor->getCoefficientField(0, 2)->getText().text();
       }
-      editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
-      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+      h.press("Save dataset");
     }
-    ModalDriver::accept(w);
+    h.press("OK");
   });
-  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_EDIT_USER_MATERIAL_DIRECT), nullptr);
-  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+  EXPECT_EQ(UserMatEditorHand::editMaterial(window, userList(), 0), "");
+  EXPECT_EQ(ModalDriver::pending(), 0) << "the editor did not open";
   // The fields showed the numbers rounded.
   EXPECT_EQ(firstX, "20.99");
   EXPECT_EQ(referenceTemperature, "293.46");

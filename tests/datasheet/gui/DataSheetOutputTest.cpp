@@ -12,7 +12,9 @@
 #include "datasheet/MaterialDataForm.h"
 #include "datasheet/PlotWindowLauncher.h"
 #include "support/GuiTestSupport.h"
+#include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ScreenReachSupport.h"
 #include "tests/datasheet/gui/DataSheetFixture.h"
 
 namespace {
@@ -50,6 +52,16 @@ protected:
     launcher = &recorder;
   }
   MaterialDataForm* open(const Material& m) { return openSheet(m); }
+  /// The resistivity's data table asked for, in 100 K steps, comma
+  /// separated, on the solid's orientation `orientation`.
+  void resistivityTableAt(int orientation) {
+    options.iMaterialProperty = P::ELECTRICAL_RESISTIVITY;
+    options.equationOutputFormat = O::DATA_FORMAT;
+    options.iPhaseToGetDataFor = 0;
+    options.iOrientationToGetDataFor = orientation;
+    output.dataSeparatorSymbol = O::COMMA_SEPARATOR;
+    iteration.temperatureIncrementForData = 100.0;
+  }
   void display(MaterialDataForm* sheet) {
     sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
   }
@@ -182,12 +194,7 @@ TEST_F(DataSheetOutput, MultiPlotCollectsEveryDataSetInOrderAndRestoresTheSelect
 }
 
 TEST_F(DataSheetOutput, AllOrientationsSideBySideAndTheSelectionKept) {
-  options.iMaterialProperty = P::ELECTRICAL_RESISTIVITY;
-  options.equationOutputFormat = O::DATA_FORMAT;
-  options.iPhaseToGetDataFor = 0;
-  options.iOrientationToGetDataFor = 2;
-  output.dataSeparatorSymbol = O::COMMA_SEPARATOR;
-  iteration.temperatureIncrementForData = 100.0;
+  resistivityTableAt(2);
   MaterialDataForm* sheet = open(sample());
   ModalDriver::expect("IterationDialog", [](FXTopWindow* d) { ModalDriver::accept(d); });
   sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_ALL_ORIENTATIONS), nullptr);
@@ -200,6 +207,42 @@ TEST_F(DataSheetOutput, AllOrientationsSideBySideAndTheSelectionKept) {
   ModalDriver::expect("IterationDialog", [](FXTopWindow* d) { ModalDriver::cancel(d); });
   sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_ALL_ORIENTATIONS), nullptr);
   EXPECT_EQ(options.iOrientationToGetDataFor, 2);
+  delete sheet;
+}
+
+// Chosen from the Options menu with the pointer, the table of every
+// orientation holds those the sheet offers, by the one rule of its buttons:
+// not one the user dropped from a user material (kept stored, marked not
+// available), whose slot lies between the two offered.
+TEST_F(DataSheetOutput, AllOrientationsLeaveOutOneTheUserDropped) {
+  Material m = sample();
+  const double x[2] = {200.0, 1300.0};
+  const FXString dropped[1] = {"9.0E+03"};
+  m.setData(P::ELECTRICAL_RESISTIVITY, 0, 1, "solid", "dropped", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL,
+            x, dropped, "100");
+  m.getProperty(P::ELECTRICAL_RESISTIVITY)->getPhase(0)->getOrientation(1)->setAvailability(false);
+  resistivityTableAt(0);
+  MaterialDataForm* sheet = open(m);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  EXPECT_FALSE(sheet->getSelection().isOrientationEnabled(1));
+  ModalDriver::expect("IterationDialog", [](FXTopWindow* d) {
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(d));
+    FXButton* ok = ScreenReach::buttonOf(d, "OK");
+    ASSERT_NE(ok, nullptr);
+    GuiTest::clickPointer(ok, ok->getWidth() / 2, ok->getHeight() / 2);
+  });
+  EXPECT_EQ(MenuChoice::choose(sheet->getAllOrientationsCommand()), "");
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  FXTabItem* dataTab = sheet->getTab(MaterialDataForm::DATA_TAB);
+  GuiTest::clickPointer(dataTab, dataTab->getWidth() / 2, dataTab->getHeight() / 2);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  GuiTest::screenshotWhenAsked("datasheet_all_orientations_without_a_dropped_one.png");
+  const std::string text = dataText(sheet);
+  const std::string first = text.substr(0, text.find('\n'));
+  // Temperature, value and separator of each of the two orientations offered.
+  EXPECT_EQ(std::count(first.begin(), first.end(), ','), 4) << first;
+  EXPECT_EQ(text.find("9.000000e+03"), std::string::npos) << text;
+  EXPECT_EQ(options.iOrientationToGetDataFor, 0);
   delete sheet;
 }
 
