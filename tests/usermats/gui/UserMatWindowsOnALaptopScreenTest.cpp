@@ -4,6 +4,7 @@
 // shows and closes it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/GuiTestSupport.h"
@@ -69,6 +70,27 @@ TEST_F(Screen1366x768, EditorAtALargeFontShowsItsButtonsWhole) {
   dialog.execute(PLACEMENT_SCREEN);
   EXPECT_TRUE(came);
   EXPECT_TRUE(closed);
+}
+
+// At a program font of 11 points or more the captions beside the name,
+// reference and note fields, in a column of fixed width, were cut ("(500
+// char max)" lost its end).  At 10, 11 and 12 points every caption shows
+// whole and every control is within reach.
+TEST_F(Screen1366x768, EditorAtLargerFontsShowsEveryCaptionWhole) {
+  for (int points : {10, 11, 12}) {
+    SCOPED_TRACE(points);
+    ScreenReach::ProgramFont font(points);
+    AddMaterial dialog(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
+    dialog.create();
+    dialog.setData(1200, 800, false, 10, 11, -1, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
+                   nullptr);
+    Material m;
+    m.setFullName("My alloy");
+    dialog.setMaterialToAddEdit(m);
+    const std::string picture = "editor_" + std::to_string(points) + "pt_1366x768.png";
+    ScreenReach::opensFitsAndCloses("AddMaterial", "Cancel", picture.c_str(), [&] { dialog.execute(PLACEMENT_SCREEN); },
+                                    [&](FXTopWindow* w) { EXPECT_TRUE(ScreenReach::captionsWhole(w)); });
+  }
 }
 
 TEST_F(Screen1366x768, ReorderDialogFitsTheScreen) {
