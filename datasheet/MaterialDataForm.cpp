@@ -131,10 +131,20 @@ MaterialDataForm::MaterialDataForm(FXTopWindow* ownerWindow, int dbFormat, UICol
   selectionScroll = new RowScrollWindow(left, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   selectionScroll->setAsksForContentHeight(true);
   buildSelectionGroups(new FXVerticalFrame(selectionScroll, LAYOUT_FILL_X | LAYOUT_FILL_Y));
-  FXVerticalFrame* buttonColumn = new FXVerticalFrame(upper, LAYOUT_FILL_Y);
-  buildButtonColumn(buttonColumn);
-  body->setWholePart(buttonColumn);
-  buildTabs(new FXVerticalFrame(body, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0));
+  // The buttons show whole where the tabs keep a couple of lines of text;
+  // at a large font they scroll, leaving the tabs the lines they ask.
+  buttonScroll = new RowScrollWindow(upper, LAYOUT_FILL_Y);
+  buttonScroll->setAsksForContentWidth(true);
+  buttonScroll->setAsksForContentHeight(true);
+  buttonScroll->setWidensForScrollBar(true);
+  buildButtonColumn(new FXVerticalFrame(buttonScroll, LAYOUT_FILL_Y));
+  body->setWholePart(buttonScroll);
+  FXVerticalFrame* lower = new FXVerticalFrame(body, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  buildTabs(lower);
+  FXText* text = tabTexts[REFERENCE_TAB];
+  const int FEWEST_LINES = 2;
+  body->setLowerLeast(lower->getDefaultHeight() - text->getDefaultHeight() + text->getMarginTop() +
+                      text->getMarginBottom() + FEWEST_LINES * text->getFont()->getFontHeight());
 
   ChangeWidgetColors::changeWidgetColors(this, colors);
   ChangeWidgetColors::changeWidgetColors(fileMenu, colors);
@@ -349,11 +359,20 @@ void MaterialDataForm::buildTabs(FXComposite* parent) {
     // The Data tab shows tables whose columns a tab parts.
     tabTexts[t] = t == DATA_TAB ? new TableText(page, this, ID_TEXT_REFERENCE + t, style)
                                 : new FXText(page, this, ID_TEXT_REFERENCE + t, style);
+    keepReadableLines(tabTexts[t]);
     if (t == SPACER_TAB) {
       tabItems[t]->disable();
       page->hide();
     }
   }
+}
+
+// However short the window, the tabs keep the lines of text the usual font
+// gives them; a text's own height does not grow with its font.
+void MaterialDataForm::keepReadableLines(FXText* text) {
+  const int READABLE_LINES = 3;
+  const int lines = READABLE_LINES * text->getFont()->getFontHeight() + text->getMarginTop() + text->getMarginBottom();
+  if (text->getDefaultHeight() < lines) text->setVisibleRows(READABLE_LINES);
 }
 
 // ---- commands of the window itself ----------------------------------------------

@@ -262,6 +262,7 @@ private:
   void buildSelectionGroups(FXComposite* parent);
   void buildButtonColumn(FXComposite* parent);
   void buildTabs(FXComposite* parent);
+  static void keepReadableLines(FXText* text);
 
   // hand-over, defaults, geometry, raw data (MaterialDataFormHandOver.cpp)
   void setDefaults();
@@ -440,6 +441,7 @@ private:
   FXCheckButton* boldCheck = nullptr;
   FXCheckButton* colorsCheck = nullptr;
   RowScrollWindow* selectionScroll = nullptr;  ///< the property, phase and orientation groups
+  RowScrollWindow* buttonScroll = nullptr;     ///< the column of buttons beside them
   FXGroupBox* propertiesGroup = nullptr;
   FXGroupBox* phaseGroup = nullptr;
   FXGroupBox* orientationGroup = nullptr;

@@ -190,6 +190,7 @@ void MaterialDataForm::setWindowSizePosition() {
   // One row of radio buttons is what the arrows and the wheel move by.
   const FXMatrix* rows = static_cast<const FXMatrix*>(propertyButtons[0]->getParent());
   selectionScroll->setRowHeight(propertyButtons[0]->getDefaultHeight() + rows->getVSpacing());
+  buttonScroll->setRowHeight(displayButton->getDefaultHeight());
   // Fitted as the main window is: a stored size larger than the screen
   // (a damaged settings file, another screen) shrinks to fit it.  The
   // captions widen it once it is shown (show).

@@ -3,6 +3,8 @@
 // are in DatabaseWindowFiles.cpp.
 #include "export/DatabaseWindow.h"
 
+#include <algorithm>
+
 #include "base/TypedNumber.h"
 #include "catalog/GlobalUnits.h"
 #include "datasheet/ThemeHighlighting.h"
@@ -82,6 +84,8 @@ DatabaseWindow::~DatabaseWindow() {
   delete boldFont;
   delete windowIcon;
   delete checkIcon;
+  // A tip left behind each opening would keep the font it was made with.
+  delete toolTip;
 }
 
 void DatabaseWindow::create() {
@@ -102,6 +106,12 @@ void DatabaseWindow::build() {
   FXVerticalFrame* all = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   table = new FXTable(all, this, ID_TABLE,
                       TABLE_READONLY | TABLE_COL_SIZABLE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  // Rows and titles as tall as their text with its margins and the grid's
+  // line: the toolkit's keep the height of its usual font whatever the font.
+  const int GRID_LINE = 1;
+  const int textHeight = table->getFont()->getFontHeight() + table->getMarginTop() + table->getMarginBottom() + GRID_LINE;
+  table->setDefRowHeight(std::max(table->getDefRowHeight(), textHeight));
+  table->setColumnHeaderHeight(std::max(table->getColumnHeaderHeight(), textHeight));
   table->setTableSize(FIRST_ROWS, 4);
   table->setVisibleRows(10);
   table->setVisibleColumns(4);
@@ -189,7 +199,7 @@ void DatabaseWindow::build() {
          "is not yet saved.",
          ID_CLOSE);
   new FXLabel(all, "");
-  new ScreenToolTip(getApp());
+  toolTip = new ScreenToolTip(getApp());
 }
 
 // ---- settings ---------------------------------------------------------------------------

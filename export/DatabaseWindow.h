@@ -184,6 +184,7 @@ private:
   HighLightWidgets* highLighter = nullptr;
   FXIcon* windowIcon = nullptr;
   FXIcon* checkIcon = nullptr;
+  FXToolTip* toolTip = nullptr;  ///< the window's tips, its own
   int osType = 0;
   FXint pressX = 0, pressY = 0;
 

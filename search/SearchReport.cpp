@@ -182,6 +182,7 @@ void SearchReport::layout() {
   propertyScroll->setRowHeight(propertyRowPitch());
   for (RowScrollWindow* sideways : {conditionsScroll, optionsScroll})
     sideways->setRowHeight(temperatureField->getDefaultHeight());
+  fitButtonRow();
   FXDialogBox::layout();
   // The rows that scroll sideways asked for their height at the width they
   // had: at a new width they ask again, with or without their scroll bar.
@@ -200,6 +201,17 @@ void SearchReport::layout() {
   laidOutHeight = getHeight();
   if (moved) FXDialogBox::layout();
   if (fitConditions()) FXDialogBox::layout();
+}
+
+void SearchReport::fitButtonRow() {
+  // At a large font six buttons of the widest one's width are wider than
+  // a narrow window, and the first of them, "Get results", left it; each
+  // at its own width they fit.
+  FXHorizontalFrame* line = static_cast<FXHorizontalFrame*>(buttonRow->getParent());
+  int room = getWidth() - getPadLeft() - getPadRight() - line->getPadLeft() - line->getPadRight();
+  if (windowSizeWarningLabel->shown()) room -= windowSizeWarningLabel->getDefaultWidth() + line->getHSpacing();
+  buttonRow->setPackingHints(PACK_UNIFORM_WIDTH);
+  if (buttonRow->getDefaultWidth() > room) buttonRow->setPackingHints(0);
 }
 
 bool SearchReport::keepRowsInView(int resultRows, bool opening) {
@@ -310,6 +322,7 @@ void SearchReport::buildBottomRows(FXComposite* parent) {
   windowSizeWarningLabel = new FXLabel(line, "Warning, you should\nincrease the height\nof this window");
   windowSizeWarningLabel->hide();
   FXHorizontalFrame* buttons = new FXHorizontalFrame(line, LAYOUT_RIGHT | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0, BUTTON_SPACING, 0);
+  buttonRow = buttons;
   new FXButton(buttons, "Get results", nullptr, this, ID_GET_RESULTS);
   orderValuesButton = new FXButton(buttons, "Order values\n", nullptr, this, ID_ORDER_VALUES);
   gotoMaterialButton = new FXButton(buttons, "Go to material", nullptr, this, ID_GOTO_MATERIAL);

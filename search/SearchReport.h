@@ -249,6 +249,9 @@ private:
   /// down to it too), and the table never less than one result; whether it
   /// moved.
   bool keepRowsInView(int resultRows, bool opening);
+  /// The buttons under the table of one width, so long as the window is
+  /// wide enough for that.
+  void fitButtonRow();
   /// The conditions and classes as tall as they ask, or, where the upper
   /// pane is too low for them and a row of groups, lower and scrolling;
   /// whether that changed.
@@ -336,6 +339,7 @@ private:
   FXCheckButton* tableRowColorsCheck = nullptr;
   FXCheckButton* showCompositionCheck = nullptr;
   FXLabel* windowSizeWarningLabel = nullptr;
+  FXHorizontalFrame* buttonRow = nullptr;  ///< Get results to Close, under the table
   FXTable* resultsTable = nullptr;
   FXButton* orderValuesButton = nullptr;
   FXButton* gotoMaterialButton = nullptr;

@@ -60,6 +60,7 @@ constexpr int LOWEST_KEPT_SPLITTER = 400;
 constexpr int MAX_USER_FIELD_CHARACTERS = 256;
 constexpr int MAX_NAME_CHARACTERS = 500;  ///< "(500 char max)"
 const int TEXT_HEIGHTS[3] = {40, 80, 80};  ///< name, reference, note
+constexpr int CAPTION_WIDTH = 110;  ///< of the captions beside them, at the usual font
 constexpr int RADIO_ROWS = 8;  ///< of the phase and orientation radios: 11 and 8 columns
 constexpr int PROPERTY_COLUMNS = 4;  ///< leaves the equation box beside them in a 1200 wide window
 /// C6 to C3 on one row, C2 to C0 beneath them: seven fields, each wide
@@ -153,9 +154,13 @@ void AddMaterial::buildUpperPane(FXComposite* pane) {
                                              LimitedText::KEEPS_LINE_BREAKS};
   for (int i = 0; i < 3; ++i) {
     FXHorizontalFrame* row = new FXHorizontalFrame(texts, LAYOUT_FILL_X);
-    new FXLabel(row, captions[i], nullptr, JUSTIFY_LEFT | LAYOUT_FIX_WIDTH, 0, 0, 110, 0);
+    // A column of captions, each of two lines, and fields no lower than
+    // them: at a large font they grow with it.
+    FXLabel* caption = new FXLabel(row, captions[i], nullptr, JUSTIFY_LEFT | LAYOUT_FIX_WIDTH, 0, 0, CAPTION_WIDTH, 0);
+    caption->setWidth(std::max(CAPTION_WIDTH, caption->getDefaultWidth()));
     FXPacker* box = new FXPacker(row, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FIX_HEIGHT,
                                  0, 0, 0, TEXT_HEIGHTS[i], 0, 0, 0, 0);
+    box->setHeight(std::max(TEXT_HEIGHTS[i], caption->getDefaultHeight() + 2 * box->getBorderWidth()));
     *fields[i] = new LimitedText(box, limits[i], breaks[i], nullptr, 0,
                                  LAYOUT_FILL_X | LAYOUT_FILL_Y | (i ? TEXT_WORDWRAP : 0));
   }

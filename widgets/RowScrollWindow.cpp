@@ -4,6 +4,7 @@
 
 FXDEFMAP(RowScrollWindow) RowScrollWindowMap[] = {
     FXMAPFUNC(SEL_MOUSEWHEEL, 0, RowScrollWindow::onVMouseWheel),
+    FXMAPFUNC(SEL_CHORE, RowScrollWindow::ID_ASK_AGAIN, RowScrollWindow::onChoreAskAgain),
 };
 
 FXIMPLEMENT(RowScrollWindow, FXScrollWindow, RowScrollWindowMap, ARRAYNUMBER(RowScrollWindowMap))
@@ -15,6 +16,8 @@ constexpr int WHEEL_NOTCH = 120;
 
 RowScrollWindow::RowScrollWindow(FXComposite* parent, FXuint options)
     : FXScrollWindow(parent, options) {}
+
+RowScrollWindow::~RowScrollWindow() { getApp()->removeChore(this, ID_ASK_AGAIN); }
 
 void RowScrollWindow::setRowHeight(int pixels) {
   rowHeight = std::max(pixels, 1);
@@ -48,13 +51,26 @@ FXint RowScrollWindow::getDefaultHeight() {
 FXint RowScrollWindow::getDefaultWidth() {
   FXWindow* content = contentWindow();
   if (!asksForContentWidth || !content) return FXScrollWindow::getDefaultWidth();
-  return content->getDefaultWidth();
+  return content->getDefaultWidth() + (widenedForScrollBar ? verticalScrollBar()->getDefaultWidth() : 0);
 }
 
 void RowScrollWindow::layout() {
   FXScrollWindow::layout();
+  // Its height is known only now: once this layout is done the parent asks
+  // for its width again.
+  FXWindow* content = contentWindow();
+  const bool widen = widensForScrollBar && content && getHeight() > 0 && content->getDefaultHeight() > getHeight();
+  if (widen != widenedForScrollBar) {
+    widenedForScrollBar = widen;
+    getApp()->addChore(this, ID_ASK_AGAIN);
+  }
   verticalScrollBar()->setLine(rowHeight);
   horizontalScrollBar()->setLine(rowHeight);
+}
+
+long RowScrollWindow::onChoreAskAgain(FXObject*, FXSelector, void*) {
+  recalc();
+  return 1;
 }
 
 long RowScrollWindow::onVMouseWheel(FXObject*, FXSelector, void* ptr) {

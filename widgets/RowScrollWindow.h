@@ -24,7 +24,10 @@ public:
   static constexpr int MOST_WHEEL_ROWS = 5;
   static int wheelRows(int wheelLines);
 
+  enum { ID_ASK_AGAIN = FXScrollWindow::ID_LAST, ID_LAST };
+
   RowScrollWindow(FXComposite* parent, FXuint options);
+  virtual ~RowScrollWindow();
 
   /// The height of one row of the content, in pixels (at least 1).
   void setRowHeight(int pixels);
@@ -42,15 +45,22 @@ public:
   /// horizontal scroll bar: with both, a window with room shows it as if it
   /// held its content itself (one with less gives it what it has).
   void setAsksForContentWidth(bool asks) { asksForContentWidth = asks; }
+  /// Whether, asking for its content's width, it asks for its vertical
+  /// scroll bar's too once its content is taller than it: a column made
+  /// to scroll keeps its whole width beside the bar.
+  void setWidensForScrollBar(bool widens) { widensForScrollBar = widens; }
 
   virtual void create();
   virtual FXint getDefaultWidth();
   virtual FXint getDefaultHeight();
   virtual void layout();
   long onVMouseWheel(FXObject*, FXSelector, void*);
+  long onChoreAskAgain(FXObject*, FXSelector, void*);
 
 private:
   int rowHeight = 1;
   bool asksForContentHeight = false;
   bool asksForContentWidth = false;
+  bool widensForScrollBar = false;
+  bool widenedForScrollBar = false;  ///< what it asked for at the last layout
 };

@@ -289,6 +289,34 @@ std::vector<std::string> faultsOf(FXWindow* window, const std::vector<std::strin
   return everyControlReachable(window, alsoShownWhole, groupsShowWhole);
 }
 
+namespace {
+
+void cutCaptionsBelow(FXWindow* w, std::vector<std::string>* out) {
+  for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+    if (!c->shown() || c->isMemberOf(FXMETACLASS(FXShell))) continue;
+    const FXMetaClass* kind = c->getMetaClass();
+    const bool caption = kind == FXMETACLASS(FXLabel) || kind == FXMETACLASS(FXCheckButton) ||
+                         kind == FXMETACLASS(FXRadioButton);
+    if (caption && (c->getWidth() < c->getDefaultWidth() || c->getHeight() < c->getDefaultHeight()))
+      out->push_back(nameOf(c) + ": " + std::to_string(c->getWidth()) + "x" + std::to_string(c->getHeight()) +
+                     " of the " + std::to_string(c->getDefaultWidth()) + "x" + std::to_string(c->getDefaultHeight()) +
+                     " its text asks");
+    cutCaptionsBelow(c, out);
+  }
+}
+
+}  // namespace
+
+::testing::AssertionResult captionsWhole(FXWindow* window) {
+  std::vector<std::string> cut;
+  cutCaptionsBelow(window, &cut);
+  if (cut.empty()) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult result = ::testing::AssertionFailure();
+  result << window->getClassName() << ", " << cut.size() << " captions cut:";
+  for (const std::string& c : cut) result << "\n  " << c;
+  return result;
+}
+
 FXButton* buttonOf(FXWindow* tree, const char* text) {
   for (FXWindow* c = tree->getFirst(); c; c = c->getNext()) {
     if (!c->shown()) continue;

@@ -42,6 +42,10 @@ extern const char* const CLOSING_BUTTONS[];
 ::testing::AssertionResult fitsTheScreen(FXWindow* window, std::initializer_list<const char*> alsoShownWhole = {},
                                          bool groupsShowWhole = true);
 
+/// Every shown label, check and radio button of the window's tree is as
+/// large as its text asks: none is cut.  The failure names each that is.
+::testing::AssertionResult captionsWhole(FXWindow* window);
+
 /// The first shown button of the window's tree whose text, without "&" and
 /// its tip, is `text`; null when there is none.
 FXButton* buttonOf(FXWindow* tree, const char* text);

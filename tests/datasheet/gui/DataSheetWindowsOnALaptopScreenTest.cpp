@@ -48,6 +48,31 @@ TEST_F(Screen1366x768, DataSheetFitsTheScreen) {
   }
 }
 
+// At a program font of 11 points or more the column of buttons beside the
+// selection groups took the height of the sheet: the text of the tabs, what
+// the sheet exists to show, was left a strip of 2 pixels.  The tabs keep
+// the lines of text they show at the usual font, and the column scrolls to
+// each of its buttons.
+TEST_F(Screen1366x768, DataSheetAtALargeFontKeepsLinesOfItsText) {
+  const int READABLE_LINES = 3;  // as at the usual font
+  const Material steel = BuiltInMaterials::a182GradeF1();
+  for (int points : {10, 11, 12}) {
+    SCOPED_TRACE(points);
+    ScreenReach::ProgramFont font(points);
+    onStressRupture(1200, 800);
+    MaterialDataForm sheet(owner, databaseFormat, colors, &options, 1);
+    sheet.setData(steel, false, true, false, 0, false, false, 3, 5.0, 0, presetUnits, 1000, nullptr, 10, "/tmp", false,
+                  "", false, supportAddress, useUnicode, &output, &iteration, &units);
+    const std::string picture = "datasheet_" + std::to_string(points) + "pt_1366x768.png";
+    ScreenReach::opensFitsAndCloses("MaterialDataForm", "Close", picture.c_str(), [&] { sheet.execute(PLACEMENT_OWNER); },
+                                    [&](FXTopWindow*) {
+                                      FXText* text = sheet.getText(MaterialDataForm::REFERENCE_TAB);
+                                      EXPECT_GE(FoxCompat::shownHeight(text),
+                                                READABLE_LINES * text->getFont()->getFontHeight());
+                                    });
+  }
+}
+
 // The dialog in the formats that show the most of it.
 TEST_F(Screen1366x768, IterationDialogFitsTheScreen) {
   const struct {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+
+#include "base/AtomicFileWriter.h"
 
 #include "export/ConstantPoissonsRatio.h"
 #include "export/DatabaseWindow.h"
@@ -18,6 +21,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/ScreenReachSupport.h"
+#include "tests/export/DatabaseFileFixtures.h"
 #include "tests/export/ExportFixtures.h"
 
 using namespace ExportFixtures;
@@ -52,6 +56,42 @@ TEST_F(Screen1366x768, DatabaseWindowFitsTheScreen) {
     ASSERT_NE(close, nullptr);
     GuiTest::clickPointer(close, close->getWidth() / 2, close->getHeight() / 2);
     EXPECT_FALSE(window->shown()) << size.picture;
+  }
+  EXPECT_TRUE(ProgramRun::removeTree(dir));
+}
+
+// At a 12-point program font the rows of the table kept their height of
+// the usual font: a material's name and its properties lost the top and
+// the foot of their letters, as did the titles.  A file opened with "Open existing" shows each
+// row as tall as its text at 10, 11 and 12 points.
+TEST_F(Screen1366x768, DatabaseWindowRowsHoldTheirTextAtLargerFonts) {
+  const std::string dir = ProgramRun::makeTempDir();
+  const std::string file = dir + "/three.xml";
+  ASSERT_TRUE(AtomicFileWriter::writeFile(file.c_str(), FXString(DatabaseFileFixtures::file(true).c_str())));
+  for (int points : {10, 11, 12}) {
+    SCOPED_TRACE(points);
+    ScreenReach::ProgramFont font(points);
+    std::unique_ptr<DatabaseWindow> window(new DatabaseWindow(GuiTest::app(), owner, 1, "9", "95"));
+    window->create();
+    window->setData(dir.c_str(), 10, true, 0, 3.0, false, false, COLORS, true, true, 1000, 600);
+    window->show(PLACEMENT_SCREEN);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window.get()));
+    FXButton* open = ScreenReach::buttonOf(window.get(), "Open existing");
+    ASSERT_NE(open, nullptr);
+    ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+    GuiTest::clickPointer(open, open->getWidth() / 2, open->getHeight() / 2);
+    FXTable* table = window->getTable();
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window.get(), [&] { return !table->getItemText(0, 0).empty(); }, 5000));
+    GuiTest::screenshotWhenAsked(("database_window_" + std::to_string(points) + "pt_1366x768.png").c_str());
+    EXPECT_TRUE(ScreenReach::fitsTheScreen(window.get()));
+    const int text = table->getFont()->getFontHeight() + table->getMarginTop() + table->getMarginBottom();
+    EXPECT_GE(table->getColumnHeaderHeight(), text);
+    for (int r = 0; r < window->getDatabase().count(); ++r)
+      EXPECT_GE(table->getRowHeight(r), text) << table->getItemText(r, 0).text();
+    FXButton* close = ScreenReach::buttonOf(window.get(), "Close");
+    ASSERT_NE(close, nullptr);
+    GuiTest::clickPointer(close, close->getWidth() / 2, close->getHeight() / 2);
+    EXPECT_FALSE(window->shown());
   }
   EXPECT_TRUE(ProgramRun::removeTree(dir));
 }

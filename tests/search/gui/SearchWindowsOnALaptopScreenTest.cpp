@@ -173,6 +173,33 @@ TEST_F(Screen1366x768, SearchReportAtALargeFontKeepsARowOfGroupsAndAResult) {
   }
 }
 
+// Made 800 x 600 at a program font of 10 points or more the row of buttons
+// under the table was wider than the window and stood past its left edge:
+// "Get results" was not to be had.  Every button shows whole and every
+// control is within reach.
+TEST_F(Screen1366x768, SearchReportMade800x600AtLargerFontsShowsEveryButton) {
+  for (int points : {10, 11, 12}) {
+    SCOPED_TRACE(points);
+    ScreenReach::ProgramFont font(points);
+    SearchReportRecords records;
+    FXArray<Material> materials = someMaterials(3);
+    SearchReport window(owner, "Search/Report", &materials, 1, 1, COLORS, &records.options, 0, 1);
+    window.setData(records.context());
+    const std::string opened = "search_report_" + std::to_string(points) + "pt_1366x768.png";
+    ScreenReach::opensFitsAndCloses(
+        "SearchReport", "Close", opened.c_str(), [&] { window.execute(PLACEMENT_SCREEN); },
+        [&](FXTopWindow*) {
+          window.resize(800, 600);
+          ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&window));
+          GuiTest::screenshotWhenAsked(("search_report_800x600_" + std::to_string(points) + "pt.png").c_str());
+          EXPECT_TRUE(ScreenReach::fitsTheScreen(
+              &window, {"Get results", "Order values", "Go to material", "Clear table", "Clear selections", "Close"},
+              false));
+          EXPECT_GE(resultRowsShown(&window), 1);
+        });
+  }
+}
+
 TEST_F(Screen1366x768, TextAndCompositionSearchFitTheScreen) {
   for (int mode : {(int)SearchByTextComposition::TEXT_MODE, 0}) {
     SearchByTextComposition d(owner, mode, COLORS);

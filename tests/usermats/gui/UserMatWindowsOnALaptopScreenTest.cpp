@@ -4,6 +4,7 @@
 // shows and closes it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/GuiTestSupport.h"
@@ -19,6 +20,15 @@ const UIColorsStruct COLORS = {FXRGB(236, 233, 216), FXRGB(255, 255, 255), FXRGB
 
 class Screen1366x768 : public ScreenReach::OnALaptopScreen {};
 
+// The editor at its stored first size, 1200 x 800, over "My alloy".
+void atItsFirstSize(AddMaterial& dialog) {
+  dialog.create();
+  dialog.setData(1200, 800, false, 10, 11, -1, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(), nullptr);
+  Material m;
+  m.setFullName("My alloy");
+  dialog.setMaterialToAddEdit(m);
+}
+
 }  // namespace
 
 // At its first size, the stored 1200 x 800, the editor ran past the top and
@@ -26,12 +36,7 @@ class Screen1366x768 : public ScreenReach::OnALaptopScreen {};
 TEST_F(Screen1366x768, EditorFitsTheScreenForANewMaterialAndAnEditedOne) {
   for (auto mode : {UserOptionsEnums::ADD_NEW_MATERIAL, UserOptionsEnums::EDIT_MATERIAL}) {
     AddMaterial dialog(owner, mode, COLORS, false);
-    dialog.create();
-    dialog.setData(1200, 800, false, 10, 11, -1, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
-                   nullptr);
-    Material m;
-    m.setFullName("My alloy");
-    dialog.setMaterialToAddEdit(m);
+    atItsFirstSize(dialog);
     ScreenReach::opensFitsAndCloses(
         "AddMaterial", "Cancel",
         mode == UserOptionsEnums::ADD_NEW_MATERIAL ? "editor_new_1366x768.png" : "editor_edit_1366x768.png",
@@ -46,11 +51,7 @@ TEST_F(Screen1366x768, EditorFitsTheScreenForANewMaterialAndAnEditedOne) {
 TEST_F(Screen1366x768, EditorAtALargeFontShowsItsButtonsWhole) {
   ScreenReach::ProgramFont large(12);
   AddMaterial dialog(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
-  dialog.create();
-  dialog.setData(1200, 800, false, 10, 11, -1, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(), nullptr);
-  Material m;
-  m.setFullName("My alloy");
-  dialog.setMaterialToAddEdit(m);
+  atItsFirstSize(dialog);
   bool came = false, closed = false;
   ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
     came = GuiTest::runUntilMappedAndIdle(w);
@@ -69,6 +70,22 @@ TEST_F(Screen1366x768, EditorAtALargeFontShowsItsButtonsWhole) {
   dialog.execute(PLACEMENT_SCREEN);
   EXPECT_TRUE(came);
   EXPECT_TRUE(closed);
+}
+
+// At a program font of 11 points or more the captions beside the name,
+// reference and note fields, in a column of fixed width, were cut ("(500
+// char max)" lost its end).  At 10, 11 and 12 points every caption shows
+// whole and every control is within reach.
+TEST_F(Screen1366x768, EditorAtLargerFontsShowsEveryCaptionWhole) {
+  for (int points : {10, 11, 12}) {
+    SCOPED_TRACE(points);
+    ScreenReach::ProgramFont font(points);
+    AddMaterial dialog(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
+    atItsFirstSize(dialog);
+    const std::string picture = "editor_" + std::to_string(points) + "pt_1366x768.png";
+    ScreenReach::opensFitsAndCloses("AddMaterial", "Cancel", picture.c_str(), [&] { dialog.execute(PLACEMENT_SCREEN); },
+                                    [&](FXTopWindow* w) { EXPECT_TRUE(ScreenReach::captionsWhole(w)); });
+  }
 }
 
 TEST_F(Screen1366x768, ReorderDialogFitsTheScreen) {
