@@ -49,6 +49,10 @@ void UserMatUnitsChoice::setDefaultUnits() {
     if (isModulus(id)) unitsIndex[id] = 2;
     if (id == 18) unitsIndex[id] = 3;
   }
+  // The surface resistivity has no box: its label and the plot's axis name
+  // the unit its fixed factor stands for, the stored one.
+  const int p = DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY;
+  unitsIndex[p] = UnitsDefinitions().getUnitsIndex(p, 1.0);
 }
 
 void UserMatUnitsChoice::choose(Family family, int item) {

@@ -7,6 +7,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitSlots.h"
+#include "catalog/UnitsDefinitions.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "tests/usermats/UserMatEditorSession.h"
 #include "usermats/UserMatUnitsChoice.h"
@@ -20,6 +21,27 @@ TEST(UserMatUnitsChoice, DefaultsAndLabels) {
   EXPECT_STREQ(units.unitLabel(18).text(), "mm Hg");
   EXPECT_STREQ(units.unitLabel(1).text(), "W/(cm-K)");
   EXPECT_STREQ(units.unitLabel(8).text(), "1/K");
+  // Written with the factor 1: the stored unit, not the family's first.
+  EXPECT_STREQ(units.unitLabel(DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY).text(), "ohm");
+}
+
+// The label the table's heading and the plot's axis show is the unit the
+// written factor converts from, for every property, with the boxes as they
+// start: a value typed as labelled is stored as meant.
+TEST(UserMatUnitsChoice, EveryLabelNamesTheUnitOfItsWrittenFactor) {
+  const U units;
+  const UnitsDefinitions definitions;
+  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
+    // The expansion coefficients' label is the temperature scale's; the
+    // editor's radios of the permeabilities are disabled.
+    if (p == 8 || p == 16 || p == DefinePropNames::RELATIVE_PERMEABILITY ||
+        p == DefinePropNames::ABSOLUTE_PERMEABILITY)
+      continue;
+    double x = 0, value = 0;
+    units.getUnitsString(p, &x, &value);
+    EXPECT_DOUBLE_EQ(definitions.getLocalUnitConversionFactor(p, units.unitIndex(p)), value)
+        << p << " " << units.unitLabel(p).text();
+  }
 }
 
 TEST(UserMatUnitsChoice, ChoicesFollowTheirFamily) {

@@ -563,6 +563,19 @@ TEST_F(Editor, UnitBoxesChangeLabelsHeadingsAndTheStoredUnits) {
   EXPECT_STREQ(phase->getUserMatUnitsStr().text(), "T_F 5.555555556e-01");
 }
 
+// The surface resistivity has no units box: it is typed, stored and shown
+// on the data sheet in ohm, and its heading and tip say so.
+TEST_F(Editor, TheSurfaceResistivityIsHeadedWithTheUnitItIsStoredIn) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Sheet");
+  property(DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY);
+  GuiTest::runUntilMappedAndIdle(dialog);
+  GuiTest::screenshotWhenAsked("add_material_surface_resistivity.png");
+  EXPECT_STREQ(dialog->getDataTable()->getColumnText(1).text(), "Surface electrical resistivity (ohm)");
+  EXPECT_STREQ(dialog->getPropertyRadio(DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY)->getTipText().text(),
+               "ohm");
+}
+
 TEST_F(Editor, ADataSetWithoutUnitsIsShownAndMarked) {
   Material material;
   material.setIsUserMat(true);
