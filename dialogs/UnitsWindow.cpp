@@ -154,19 +154,27 @@ void UnitsWindow::show(FXuint placement) {
 
 // On a screen lower than the dialog (871 pixels high, 768 on a laptop) the
 // groups scroll, the Close button below them where it always shows, and the
-// dialog widens by the scroll bar so that no group is cut at the side.
+// dialog widens by the scroll bar so that no group is cut at the side.  On a
+// screen narrower than the dialog (1090 pixels wide) the groups scroll
+// sideways, Close below them the same way.
 void UnitsWindow::fitToScreen() {
   // An arrow click or a wheel step moves by lines of unit radios.
   groupsScroll->setRowHeight(unitRadios[G::TEMPERATURE][0]->getDefaultHeight());
   FXWindow* root = getRoot();
   int width = getDefaultWidth(), height = getDefaultHeight();
   ScreenFit::fitSize(root->getWidth(), root->getHeight(), &width, &height);
-  if (height >= getDefaultHeight()) return;
+  const bool narrow = width < getDefaultWidth();
+  if (height >= getDefaultHeight() && !narrow) return;
   closeButton->reparent(closeRow);
   closeRow->show();
+  // The row of Close and, where the groups scroll sideways, their scroll
+  // bar below them take the height they need where the screen has it.
+  int wanted = getDefaultHeight() + (narrow ? groupsScroll->horizontalScrollBar()->getDefaultHeight() : 0);
+  int unused = 0;
+  ScreenFit::fitSize(0, root->getHeight(), &unused, &wanted);
   width = FXMIN(getDefaultWidth() + groupsScroll->verticalScrollBar()->getDefaultWidth(),
                 root->getWidth() - ScreenFit::MARGIN);
-  resize(width, height);
+  resize(width, wanted);
 }
 
 // ---- opening and closing ----------------------------------------------------------------------

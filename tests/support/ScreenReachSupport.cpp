@@ -359,6 +359,12 @@ void OnALaptopScreen::SetUp() {
   owner = GuiTest::openOwnerWindow(0, 0, 1266, 668);  // the main window's size on this screen
 }
 
+void OnAPortraitScreen::SetUp() {
+  ASSERT_TRUE(GuiTest::screenIs(1024, 1280)) << "run with VORU_TEST_SCREEN=1024x1280x24 (see tests/CMakeLists.txt)";
+  ModalDriver::reset();
+  owner = GuiTest::openOwnerWindow(0, 0, 924, 1180);
+}
+
 void OnALaptopScreen::TearDown() {
   EXPECT_EQ(ModalDriver::pending(), 0);
   EXPECT_EQ(ModalDriver::unexpected(), 0);

@@ -68,6 +68,13 @@ protected:
   FXMainWindow* owner = nullptr;
 };
 
+/// The same on a laptop's screen turned on its side, 1024 x 1280 (its ctest
+/// part): narrower than the widest windows and taller than them.
+class OnAPortraitScreen : public OnALaptopScreen {
+protected:
+  void SetUp() override;
+};
+
 /// The program's font at `points` (as a user may choose it in the font
 /// dialog) for the windows built while it lives, which it outlives; the one
 /// before after it.
