@@ -135,8 +135,12 @@ TEST(UserMatUnitsChoice, EveryUnitsTextTheEditorWritesReadsBackAsWritten) {
       s.form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
       s.form.roomTemperature = e.single;
       s.form.metaData = "1";  // within the range of every property that stores one
-      if (e.single) s.form.table.assign(1, {"293.15", "10"});
-      else s.form.table[0] = {"300", "10"}, s.form.table[1] = {"400", "12"};
+      if (e.single) {
+        s.form.table.assign(1, {"293.15", "10"});
+      } else {
+        s.form.table[0] = {"300", "10"};
+        s.form.table[1] = {"400", "12"};
+      }
       const UserMatDataSet::SaveResult saved = s.save(s.at(p, 0, -1), "ref");
       ASSERT_TRUE(saved.stored) << saved.message.text();
       FXArray<Material> list;
