@@ -16,7 +16,6 @@
 #include "catalog/OutputOptions.h"
 #include "catalog/UserLabels.h"
 #include "fuzz/FuzzInput.h"
-#include "model/DataSetOrder.h"
 #include "usermats/ReadWriteUserMats.h"
 #include "usermats/UserMatDataSet.h"
 #include "usermats/UserMatEquationTypes.h"
@@ -53,13 +52,6 @@ void keptTexts(const Material& before, const Material& after, const UserMatSelec
                    a->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   for (int k = 0; k < a->getNumOfEqu(); ++k) FuzzInput::fault(b->getEquation(k) != a->getEquation(k));
   for (int k = 0; k <= a->getNumOfEqu(); ++k) FuzzInput::fault(b->getTemperature(k) != a->getTemperature(k));
-}
-
-/// Whether the material gives a data set at the selection.
-bool holdsSetAt(const Material& m, const UserMatSelection& at) {
-  return !DataSetOrder::walkSets(m, at.property, [&](const DataSetOrder::Level& level) {
-    return level.phase != at.phase || level.orientation != at.orientation;
-  });
 }
 
 void loadAndSaveEveryDataSet(const FXString& text) {
@@ -99,7 +91,7 @@ void loadAndSaveEveryDataSet(const FXString& text) {
           // A fitted equation of no zones is the form's way to drop a set:
           // one the file gave so goes at its save, without a word.
           if (form.eqnType != EquationTypeEnums::X_Y_PAIR_USER_DATA && FXString(form.zoneCount).trim() == "0") {
-            FuzzInput::fault(saved.stored || !saved.message.empty() || holdsSetAt(copy, at));
+            FuzzInput::fault(saved.stored || !saved.message.empty() || UserMatDataSet::holdsSetAt(copy, at));
             continue;
           }
           // What the reader took, shown in the units it names, is taken again

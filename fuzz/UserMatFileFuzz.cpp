@@ -15,6 +15,7 @@
 #include "fuzz/FuzzInput.h"
 #include "model/DataSetOrder.h"
 #include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatForm.h"
 
 namespace {
 
@@ -39,13 +40,17 @@ void inStoredUnits(int property, const FXString& units, double x, double y, doub
                                              nullptr, nullptr);
 }
 
+/// The units text of the level's data set.
+FXString unitsOf(const DataSetOrder::Level& level) {
+  return level.orientationNode ? level.orientationNode->getUserMatUnitsStr() : level.phaseNode->getUserMatUnitsStr();
+}
+
 /// Each segment of an x-y set starts at its bound, on its line, at the first
 /// point of its text read in the units of the set's text.
 void curveOfItsPoints(const DataSetOrder::Level& level) {
   const BlockOfData& set = *level.dataSet();
   if (set.getEquationType() != EquationTypeEnums::X_Y_PAIR_USER_DATA || set.isSinglePointData()) return;
-  const FXString units = level.orientationNode ? level.orientationNode->getUserMatUnitsStr()
-                                               : level.phaseNode->getUserMatUnitsStr();
+  const FXString units = unitsOf(level);
   for (int k = 0; k < set.getNumOfEqu(); ++k) {
     FormattedEquation text;
     text.setUserMatEquationString(set.getEquation(k), EquationTypeEnums::X_Y_PAIR_USER_DATA);
@@ -91,13 +96,12 @@ void finiteNumbers(const DataSetOrder::Level& level) {
   if (set.getEquationType() == EquationTypeEnums::X_Y_PAIR_USER_DATA && !set.isSinglePointData()) return;
   for (int k = 0; k < set.getNumOfEqu(); ++k) FuzzInput::fault(!allFinite(set.getEquation(k)));
   if (!set.isSinglePointData()) return;
-  const FXString units = level.orientationNode ? level.orientationNode->getUserMatUnitsStr()
-                                               : level.phaseNode->getUserMatUnitsStr();
+  const FXString units = unitsOf(level);
   const char* end = nullptr;
   const double value = FoxCompat::scanDouble(set.getEquation(0).text(), &end);
   double shown = 0;
-  FormattedEquation::getUserMatSinglePointValue(level.property, units, 293.15, value, nullptr, &shown, false,
-                                                nullptr, nullptr);
+  FormattedEquation::getUserMatSinglePointValue(level.property, units, UserMatFormConstants::SINGLE_POINT_TEMPERATURE,
+                                                value, nullptr, &shown, false, nullptr, nullptr);
   FuzzInput::fault(!std::isfinite(shown));
 }
 

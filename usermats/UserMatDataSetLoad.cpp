@@ -132,9 +132,7 @@ UserMatDataSet::LoadResult loadLevel(const Level& level, int p,
       // The expansion coefficients' unit is the temperature scale, chosen
       // from the text's token above: their factor names no unit of a box.
       if (family > UserMatUnitsChoice::TEMPERATURE) units.choose((UserMatUnitsChoice::Family)family, yIndex);
-      if (twoFactors)
-        units.choose(p == 23 ? UserMatUnitsChoice::MAGNETIC_FIELD : UserMatUnitsChoice::MAGNETIC_FLUX,
-                     xIndex);
+      if (twoFactors) units.choose(UserMatUnitsChoice::xFamilyOf(p), xIndex);
       // The unit found is the first within 1 % of the text's factor: of two
       // that close (cal/(g-K) and Btu/(lbm-F)), the one whose text this is
       // is shown, so that saving the set again keeps what its numbers mean.

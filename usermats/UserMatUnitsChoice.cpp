@@ -32,6 +32,15 @@ bool UserMatUnitsChoice::hasTwoUnitFactors(int p) {
          p == DefinePropNames::MAGNETIC_CORE_LOSS || p == DefinePropNames::MAGNETIC_EXCITING_POWER;
 }
 
+int UserMatUnitsChoice::xSlotOf(int p) {
+  return p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? DefinePropNames::MAGNETIC_FIELD_INTENSITY_H
+                                                        : DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
+}
+
+UserMatUnitsChoice::Family UserMatUnitsChoice::xFamilyOf(int p) {
+  return p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? MAGNETIC_FIELD : MAGNETIC_FLUX;
+}
+
 int UserMatUnitsChoice::familyOf(int p) {
   if (p == 8 || p == 16) return U::TEMPERATURE;
   if (DefinePropNames::isPropA_Stress(p)) return U::STRESS;
@@ -70,16 +79,13 @@ bool UserMatUnitsChoice::chooseUnitsWriting(int p, const FXString& units) {
   const int family = familyOf(p);
   if (family < 0 || family == TEMPERATURE) return false;
   const bool twoFactors = hasTwoUnitFactors(p);
-  const int xSlot = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? DefinePropNames::MAGNETIC_FIELD_INTENSITY_H
-                                                                   : DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
-  const Family xFamily = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? MAGNETIC_FIELD : MAGNETIC_FLUX;
   const int items = UnitsNamesEnums::getNumUnits(UnitSlots::family(p));
-  const int xItems = twoFactors ? UnitsNamesEnums::getNumUnits(UnitSlots::family(xSlot)) : 1;
+  const int xItems = twoFactors ? UnitsNamesEnums::getNumUnits(UnitSlots::family(xSlotOf(p))) : 1;
   for (int i = 0; i < items; ++i)
     for (int j = 0; j < xItems; ++j) {
       UserMatUnitsChoice candidate = *this;
       candidate.choose((Family)family, i);
-      if (twoFactors) candidate.choose(xFamily, j);
+      if (twoFactors) candidate.choose(xFamilyOf(p), j);
       if (candidate.getUnitsString(p, nullptr, nullptr) != units) continue;
       *this = candidate;
       return true;
@@ -110,9 +116,7 @@ FXString UserMatUnitsChoice::getUnitsString(int p, double* xFactor, double* valu
   if (hasFixedUnitFactor(p)) {
     text += AddMaterial::getUnitsConversionFactorString(1.0);
   } else if (hasTwoUnitFactors(p)) {
-    const int xSlot = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B
-                          ? DefinePropNames::MAGNETIC_FIELD_INTENSITY_H
-                          : DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
+    const int xSlot = xSlotOf(p);
     value = units.getLocalUnitConversionFactor(p, unitsIndex[p]);
     x = units.getLocalUnitConversionFactor(xSlot, unitsIndex[xSlot]);
     text += AddMaterial::getUnitsConversionFactorString(value) +

@@ -38,6 +38,10 @@ public:
   static int familyOf(int property);
   /// The magnetic curves, whose units text carries a second factor for x.
   static bool hasTwoUnitFactors(int property);
+  /// The x of a magnetic curve: the slot whose unit its second factor
+  /// names, and the family of the box that chooses that unit.
+  static int xSlotOf(int property);
+  static Family xFamilyOf(int property);
 
 private:
   int unitsIndex[NUM_SLOTS];

@@ -186,8 +186,9 @@ TEST(NumbersThroughSaves, AnUnchangedDataSetKeepsEveryNumberThroughEverySave) {
       // The units boxes show the units the set was typed in.
       const Entry& e = k.entries[0];
       const int family = UserMatUnitsChoice::familyOf(e.property);
-      if (e.type == E::X_Y_PAIR_USER_DATA && family >= 0)
+      if (e.type == E::X_Y_PAIR_USER_DATA && family >= 0) {
         EXPECT_EQ(edit.units.shownItem((UserMatUnitsChoice::Family)family), e.unitItem);
+      }
       EXPECT_EQ(numbersOf(edit.material), numbers);
       EXPECT_STREQ(fileOf(edit.material).text(), file.text());
       back = K::throughFile(edit.material);

@@ -98,10 +98,7 @@ std::vector<EditorUnits> everyChoiceOf(int p) {
   const int scales = DefinePropNames::isPropTemperatureDependent(p) ? 4 : 1;
   const int items = family > U::TEMPERATURE ? UnitsNamesEnums::getNumUnits(UnitSlots::family(p)) : 1;
   const bool two = U::hasTwoUnitFactors(p);
-  const int xSlot = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? DefinePropNames::MAGNETIC_FIELD_INTENSITY_H
-                                                                   : DefinePropNames::MAGNETIC_FLUX_DENSITY_B;
-  const U::Family xFamily = p == DefinePropNames::MAGNETIC_FLUX_DENSITY_B ? U::MAGNETIC_FIELD : U::MAGNETIC_FLUX;
-  const int xItems = two ? UnitsNamesEnums::getNumUnits(UnitSlots::family(xSlot)) : 1;
+  const int xItems = two ? UnitsNamesEnums::getNumUnits(UnitSlots::family(U::xSlotOf(p))) : 1;
   for (int single = 0; single < 2; ++single) {
     if (single && !DefinePropNames::propertySupportsSinglePointData(p)) continue;
     for (int scale = 0; scale < scales; ++scale)
@@ -110,7 +107,7 @@ std::vector<EditorUnits> everyChoiceOf(int p) {
           U choice;
           choice.choose(U::TEMPERATURE, scale);
           if (family > U::TEMPERATURE) choice.choose((U::Family)family, item);
-          if (two) choice.choose(xFamily, xItem);
+          if (two) choice.choose(U::xFamilyOf(p), xItem);
           out.push_back({p, single != 0, choice,
                          "property " + std::to_string(p) + (single ? " room-temperature value" : " x-y") +
                              " scale " + std::to_string(scale) + " unit " + std::to_string(item) + "/" +
@@ -138,8 +135,12 @@ TEST(UserMatUnitsChoice, EveryUnitsTextTheEditorWritesReadsBackAsWritten) {
       s.form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
       s.form.roomTemperature = e.single;
       s.form.metaData = "1";  // within the range of every property that stores one
-      if (e.single) s.form.table.assign(1, {"293.15", "10"});
-      else s.form.table[0] = {"300", "10"}, s.form.table[1] = {"400", "12"};
+      if (e.single) {
+        s.form.table.assign(1, {"293.15", "10"});
+      } else {
+        s.form.table[0] = {"300", "10"};
+        s.form.table[1] = {"400", "12"};
+      }
       const UserMatDataSet::SaveResult saved = s.save(s.at(p, 0, -1), "ref");
       ASSERT_TRUE(saved.stored) << saved.message.text();
       FXArray<Material> list;
