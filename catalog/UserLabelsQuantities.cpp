@@ -39,12 +39,10 @@ const char* convertedUnit(LengthUnit unit) { return unit == LengthUnit::INCH ? "
 // The unit of a length whose number cannot be read, as in the "LL(2 mm" a
 // nested "LL(LL(2 mm)LL)LL" leaves, is no length to convert: its number
 // would read 0 ("2 mm (0 inch)").
+// No unit's letter can stand in a number, so the text before it starts
+// with one exactly when the whole text does.
 LengthUnit convertibleUnitOf(const FXString& text) {
-  const LengthUnit unit = lengthUnitOf(text);
-  const char letter = unit == LengthUnit::INCH ? 'i' : unit == LengthUnit::MM ? 'm' : 'c';
-  const FXint at = text.find(letter);
-  if (unit == LengthUnit::NONE || !T::startsWithNumber(T::trimmed(text.left(at)))) return LengthUnit::NONE;
-  return unit;
+  return T::startsWithNumber(T::trimmed(text)) ? lengthUnitOf(text) : LengthUnit::NONE;
 }
 
 FXString stressText(const char* format, double value, const char* unit) {

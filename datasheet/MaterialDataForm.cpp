@@ -143,8 +143,7 @@ MaterialDataForm::MaterialDataForm(FXTopWindow* ownerWindow, int dbFormat, UICol
   buildTabs(lower);
   FXText* text = tabTexts[REFERENCE_TAB];
   const int FEWEST_LINES = 2;
-  body->setLowerLeast(lower->getDefaultHeight() - text->getDefaultHeight() + text->getMarginTop() +
-                      text->getMarginBottom() + FEWEST_LINES * text->getFont()->getFontHeight());
+  body->setLowerLeast(lower->getDefaultHeight() - text->getDefaultHeight() + linesHeight(text, FEWEST_LINES));
 
   ChangeWidgetColors::changeWidgetColors(this, colors);
   ChangeWidgetColors::changeWidgetColors(fileMenu, colors);
@@ -371,8 +370,11 @@ void MaterialDataForm::buildTabs(FXComposite* parent) {
 // gives them; a text's own height does not grow with its font.
 void MaterialDataForm::keepReadableLines(FXText* text) {
   const int READABLE_LINES = 3;
-  const int lines = READABLE_LINES * text->getFont()->getFontHeight() + text->getMarginTop() + text->getMarginBottom();
-  if (text->getDefaultHeight() < lines) text->setVisibleRows(READABLE_LINES);
+  if (text->getDefaultHeight() < linesHeight(text, READABLE_LINES)) text->setVisibleRows(READABLE_LINES);
+}
+
+int MaterialDataForm::linesHeight(FXText* text, int lines) {
+  return lines * text->getFont()->getFontHeight() + text->getMarginTop() + text->getMarginBottom();
 }
 
 // ---- commands of the window itself ----------------------------------------------

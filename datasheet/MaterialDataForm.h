@@ -263,6 +263,8 @@ private:
   void buildButtonColumn(FXComposite* parent);
   void buildTabs(FXComposite* parent);
   static void keepReadableLines(FXText* text);
+  /// The height of `lines` lines of the text in its font, with its margins.
+  static int linesHeight(FXText* text, int lines);
 
   // hand-over, defaults, geometry, raw data (MaterialDataFormHandOver.cpp)
   void setDefaults();

@@ -4,6 +4,7 @@
 // the text typed, however often and through whatever units they changed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
