@@ -147,7 +147,7 @@ struct Lists {
   const std::vector<std::string>* theirTexts;
   Ids base, mine, theirs;
   Ids mineOfBase, theirsOfBase, baseOfMine, baseOfTheirs;
-  Ids mineMovedFrom, theirsMovedFrom, mineMovedTo, theirsMovedTo;
+  Ids mineMovedFrom, theirsMovedFrom, mineMovedTo;
   std::vector<char> movedByMe, movedByThem;
   /// For each record a side put in, the base record it is a changed version of, or -1.
   Ids mineChangedFrom, theirsChangedFrom;
@@ -390,7 +390,6 @@ void UserMatRecordMerge::merge(const std::vector<std::string>& base, const std::
   l.mineMovedFrom = movesOf(l.base, l.mineOfBase, l.mine, l.baseOfMine);
   l.theirsMovedFrom = movesOf(l.base, l.theirsOfBase, l.theirs, l.baseOfTheirs);
   l.mineMovedTo = movedTo(l.mineMovedFrom, base.size());
-  l.theirsMovedTo = movedTo(l.theirsMovedFrom, base.size());
   l.movedByMe = movedFlags(l.mineMovedFrom, base.size());
   l.movedByThem = movedFlags(l.theirsMovedFrom, base.size());
   l.mineChangedFrom.assign(mine.size(), -1);
