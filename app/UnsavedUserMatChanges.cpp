@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "usermats/ReadWriteUserMats.h"
+#include "app/UserMatFileSync.h"
 
 namespace {
 
@@ -14,12 +14,8 @@ namespace {
 std::vector<FXString> recordsOf(const FXArray<Material>& list, OutputOptions::Formatting formatting) {
   std::vector<FXString> records;
   for (FXint i = 0; i < list.no(); ++i) {
-    FXArray<Material> one;
-    one.append(list[i]);
     FXString text, error;
-    records.push_back(ReadWriteUserMats::composeUserMats(one, formatting, "version", "", "", &text, &error)
-                          ? text
-                          : "not written\t" + error);
+    records.push_back(UserMatFileSync::recordOf(list[i], formatting, &text, &error) ? text : "not written\t" + error);
   }
   return records;
 }

@@ -35,10 +35,8 @@ struct Records {
 Records recordsOf(const FXArray<Material>& materials, OutputOptions::Formatting formatting) {
   Records records;
   for (FXint i = 0; i < materials.no(); ++i) {
-    FXArray<Material> one;
-    one.append(materials[i]);
     FXString text, error;
-    if (!ReadWriteUserMats::composeUserMats(one, formatting, "version", "", "", &text, &error))
+    if (!UserMatFileSync::recordOf(materials[i], formatting, &text, &error))
       text.format("\n%d unwritable", i);  // matches nothing else, and is written as the writer decides
     const std::string whole(text.text(), (size_t)text.length());
     records.texts.push_back(whole);
@@ -75,6 +73,13 @@ bool stillAsFound(const FXString& path, const FXString& found) {
 }
 
 }  // namespace
+
+bool UserMatFileSync::recordOf(const Material& material, OutputOptions::Formatting formatting, FXString* text,
+                               FXString* error) {
+  FXArray<Material> one;
+  one.append(material);
+  return ReadWriteUserMats::composeUserMats(one, formatting, "version", "", "", text, error);
+}
 
 FXString UserMatFileSync::bytesOf(const FXString& path) {
   FXString bytes;

@@ -69,6 +69,12 @@ public:
   Saved save(const FXString& folder, const FXString& fileName, const FXArray<Material>& mine,
              OutputOptions::Formatting formatting, int lockWaitMs = FolderLock::DEFAULT_WAIT_MS);
 
+  /// A material's record as the file holds it: the whole text of a file
+  /// of that one material.  False, with the writer's reason, for one no
+  /// file can hold.
+  static bool recordOf(const Material& material, OutputOptions::Formatting formatting, FXString* text,
+                       FXString* error);
+
   /// The records of a file's bytes; false when they do not read.
   static bool materialsOf(const FXString& bytes, FXArray<Material>* materials);
 

@@ -133,21 +133,15 @@ std::vector<char> movedFlags(const Ids& from, size_t baseSize) {
   return moved;
 }
 
-/// For each base record, the record of a side moved from it, or -1.
-Ids movedTo(const Ids& from, size_t baseSize) {
-  Ids to(baseSize, -1);
-  for (int j = 0; j < (int)from.size(); ++j)
-    if (from[j] >= 0) to[from[j]] = j;
-  return to;
-}
-
 /// The three lists and how they match.
 struct Lists {
   const std::vector<std::string>* mineTexts;
   const std::vector<std::string>* theirTexts;
   Ids base, mine, theirs;
   Ids mineOfBase, theirsOfBase, baseOfMine, baseOfTheirs;
-  Ids mineMovedFrom, theirsMovedFrom, mineMovedTo, theirsMovedTo;
+  Ids mineMovedFrom, theirsMovedFrom;
+  /// For each base record, the record of mine moved from it, or -1.
+  Ids mineMovedTo;
   std::vector<char> movedByMe, movedByThem;
   /// For each record a side put in, the base record it is a changed version of, or -1.
   Ids mineChangedFrom, theirsChangedFrom;
@@ -389,8 +383,7 @@ void UserMatRecordMerge::merge(const std::vector<std::string>& base, const std::
   l.baseOfTheirs = inverse(l.theirsOfBase, theirs.size());
   l.mineMovedFrom = movesOf(l.base, l.mineOfBase, l.mine, l.baseOfMine);
   l.theirsMovedFrom = movesOf(l.base, l.theirsOfBase, l.theirs, l.baseOfTheirs);
-  l.mineMovedTo = movedTo(l.mineMovedFrom, base.size());
-  l.theirsMovedTo = movedTo(l.theirsMovedFrom, base.size());
+  l.mineMovedTo = inverse(l.mineMovedFrom, base.size());
   l.movedByMe = movedFlags(l.mineMovedFrom, base.size());
   l.movedByThem = movedFlags(l.theirsMovedFrom, base.size());
   l.mineChangedFrom.assign(mine.size(), -1);

@@ -1,3 +1,5 @@
+// The fallback font and the making of fonts from descriptions the program
+// did not choose itself (FallbackFont.h).
 #include "widgets/FallbackFont.h"
 
 #include <cstring>
