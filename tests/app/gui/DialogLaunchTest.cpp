@@ -283,12 +283,19 @@ TEST_F(DialogLaunch, AcceptTakesATypedSizeOrRefusesItAndStaysOpen) {
     FXButton* accept = selector->acceptButton();
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    // Typed through the keyboard, as the user types it.
+    auto type = [&](const char* text) {
+      field->setText("");
+      field->setFocus();
+      ASSERT_TRUE(GuiTest::typeText(field, text)) << text;
+      ASSERT_STREQ(field->getText().text(), text);
+    };
     MD::expectMessageBox(&title, &message, "font_dialog_accept_refuses_12abc.png");
-    typeKeys(field, "12abc");
+    type("12abc");
     GuiTest::clickPointer(accept, accept->getWidth() / 2, accept->getHeight() / 2);
     openAfterRefusal = GuiTest::isViewable(modal);
     shownAfterRefusal = field->getText().text();
-    typeKeys(field, "14");
+    type("14");
     GuiTest::runEventsFor(100);
     GuiTest::screenshotWhenAsked("font_dialog_14_typed_before_accept.png");
     GuiTest::clickPointer(accept, accept->getWidth() / 2, accept->getHeight() / 2);

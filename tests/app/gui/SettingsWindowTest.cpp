@@ -347,7 +347,7 @@ TEST(SettingsWindow, AFaceThatNamesNoFontStartsInTheDefaultFontAndIsWrittenBackA
       GuiTest::screenshotWhenAsked("font_dialog_after_a_face_that_names_no_font.png");
       ModalDriver::cancel(modal);
     });
-    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_FONT), nullptr);
+    EXPECT_EQ(MenuChoice::choose(findCommand(window->getOptionsMenu(), "Font...")), "");
     EXPECT_EQ(ModalDriver::pending(), 0);
     EXPECT_NE(offered.find(FXString(fallback.c_str()).before('[').trim().text()), std::string::npos) << offered;
     quit(window);

@@ -206,7 +206,8 @@ TEST(FontDialog, AcceptGivesTrueCancelAndCloseGiveFalse) {
   EXPECT_EQ(MD::pending(), 0);
 }
 
-// A size typed and not entered: Accept takes it as Enter takes it.
+// A size typed through the keyboard and not entered: Accept takes it as
+// Enter takes it.
 TEST(FontDialog, AcceptTakesATypedSizeAsEnterDoes) {
   MD::reset();
   auto d = makeDialog();
@@ -215,7 +216,12 @@ TEST(FontDialog, AcceptTakesATypedSizeAsEnterDoes) {
   for (const Case& c : {Case{"14", 140}, Case{" 7.25", 72}, Case{"500", 720}, Case{"3", 60}}) {
     MD::expect("FontDialog_zrk1", [&](FXTopWindow* w) {
       ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(w));
-      p.size->setText(c.typed);
+      p.size->setText("");
+      p.size->setFocus();
+      ASSERT_TRUE(GuiTest::typeText(p.size, c.typed)) << c.typed;
+      ASSERT_STREQ(p.size->getText().text(), c.typed);
+      ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(w));
+      if (c.want == 140) GuiTest::screenshotWhenAsked("font_dialog_alone_14_typed_before_accept.png");
       FXButton* accept = d->getFontSelector()->acceptButton();
       GuiTest::clickPointer(accept, accept->getWidth() / 2, accept->getHeight() / 2);
     });
